@@ -68,6 +68,7 @@ CellPanel::CellPanel(QWidget* parent, std::string name) : TPanel(parent), m_name
 
 void CellPanel::setCaption(std::string_view caption) {
     accessibility::aboutToChange(*this);
+    DigitFilter::controlChanged(*this);
     TPanel::setCaption(qs(caption));
 }
 
@@ -139,6 +140,12 @@ void TForm1::buildGrid() {
             cell->setBevels(widgets::Bevel::Raised, widgets::Bevel::None, 5, 3);
             cell->setCaptionFont(cellFont);
             cell->setOnClick([this, cell](widgets::TPanel&) { Panel1Click(*cell); });
+            // A middle click on a cell that holds a digit filters that digit.
+            cell->setOnMouseDown([this, cell](widgets::TPanel&, Qt::MouseButton button) {
+                const int digit = board::decimalValue(cell->caption());
+                if (button == Qt::MiddleButton && digit >= 1 && digit <= 9)
+                    toggleFilter(digit);
+            });
 
             for (int k = board::buttonNumber(panel, 1); k <= board::buttonNumber(panel, 9); ++k) {
                 auto* candidate = new CandidateButton(cell, numbered("SpeedButton", k));
@@ -249,6 +256,8 @@ void TForm1::SpeedButton1MouseDown(CandidateButton& sender, Qt::MouseButton butt
     if (button == Qt::RightButton)
         accessibility::willDo(*this, accessibility::Deed::Strike, &sender);
     board::MouseButton which = board::MouseButton::Middle;
+    if (button == Qt::MiddleButton)
+        toggleFilter(board::digitOfButton(board::ButtonNumberFromName(sender.controlName())));
     if (button == Qt::LeftButton)
         which = board::MouseButton::Left;
     else if (button == Qt::RightButton)

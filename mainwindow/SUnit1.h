@@ -4,6 +4,7 @@
 #include "board/picturereading.h"
 #include "board/puzzleboard.h"
 #include "cellcursor.h"
+#include "digitfilter.h"
 #include "layout.h"
 #include "picturereader.h"
 #include "platform/nameindex.h"
@@ -50,9 +51,19 @@ public:
         TSpeedButton::setFontPointSize(points);
     }
 
+protected:
+    QRgb fill() const override {
+        const DigitFilter* filter = DigitFilter::of(*this);
+        return filter != nullptr ? filter->fillOf(*this) : 0;
+    }
+
 private:
-    // Its cell says what its candidates are, so a change to it is one to the cell.
-    void aboutToChange() { accessibility::aboutToChange(*parentWidget()); }
+    // Its cell says what its candidates are, so a change to it is one to the cell, and to what
+    // a filter marks.
+    void aboutToChange() {
+        accessibility::aboutToChange(*parentWidget());
+        DigitFilter::controlChanged(*this);
+    }
 
     std::string m_name;
 };
@@ -77,6 +88,12 @@ public:
     }
     int fontPointSize() const override { return 36; }
     void setFontPointSize(int) override {}
+
+protected:
+    QRgb fill() const override {
+        const DigitFilter* filter = DigitFilter::of(*this);
+        return filter != nullptr ? filter->fillOf(*this) : 0;
+    }
 
 private:
     std::string m_name;
@@ -183,6 +200,17 @@ public:
     // The keyboard cursor's cell, or nullptr while the cursor is hidden.
     CellPanel* cursorCell() const { return m_cursor.cell(); }
 
+    // The digit filter (digitfilter.h), made when it is first turned on.
+    const DigitFilter* digitFilter() const { return m_filter.get(); }
+    DigitFilter* digitFilter() { return m_filter.get(); }
+    // Turns the filter on a digit, or on the cells with two candidates (0), on or off.
+    void toggleFilter(int which);
+    // Says where the filtered digit can go around the cell in question (Alt+W).
+    void sayWhere();
+    // Moves the cursor to the nearest cell the filter marks, one step at a time in that
+    // direction.
+    void jumpToMarked(int rowStep, int columnStep);
+
     void reSize(int sizeFactor);
 
     const board::PuzzleBoard& board() const { return m_board; }
@@ -238,4 +266,5 @@ private:
     QPointF m_lastGlobalPointer;     // where the window last saw it, inside or not
     CellCursor m_cursor{*this};
     std::unique_ptr<PictureReader> m_pictureReader; // made for the first picture
+    std::unique_ptr<DigitFilter> m_filter;          // made when it is first turned on
 };

@@ -545,6 +545,8 @@ QString sentence(const Pending& p) {
         return announcements::blankBoard();
     case Deed::Laid:
         return announcements::laidPuzzle(p.source, givens(form));
+    case Deed::Say:
+        return p.source;
     case Deed::Stragglers:
     case Deed::Remaining: {
         std::vector<announcements::HintedCandidate> shown;

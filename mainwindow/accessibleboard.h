@@ -36,6 +36,7 @@ enum class Deed {
     Laid, // source: where the puzzle came from
     Stragglers,
     Remaining,
+    Say, // source: the whole sentence, for a view that changes nothing on the board
 };
 
 namespace detail {
@@ -43,6 +44,11 @@ inline bool listening = false;
 void remember(QWidget& cell);
 void note(TForm1& form, Deed deed, QWidget* target, const QString& source);
 } // namespace detail
+
+// Whether an assistive technology listens, for a sentence that costs something to build.
+inline bool isListening() {
+    return detail::listening;
+}
 
 // Called before a cell or one of its candidates changes; costs one test while nobody listens.
 // The cell's name is kept, and once the running action has ended it is reported if it differs.

@@ -38,6 +38,36 @@ constexpr std::array kTexts{
     std::pair{Phrase::NoStraggler, u"No cell is down to one candidate"},
     std::pair{Phrase::NoRemaining, u"No digit is down to one place in a row, column or block"},
     std::pair{Phrase::HintsGone, u"Hints hidden"},
+    std::pair{Phrase::FilterDigit, u"Filter %1: %2 can take %1."},
+    std::pair{Phrase::FilterTwo, u"Filter: %1 cells have two candidates."},
+    std::pair{Phrase::FilterTwoOne, u"Filter: 1 cell has two candidates."},
+    std::pair{Phrase::FilterTwoNone, u"Filter: no cell has two candidates."},
+    std::pair{Phrase::FilterOff, u"Filter off."},
+    std::pair{Phrase::Cells, u"%1 cells"},
+    std::pair{Phrase::OneCell, u"1 cell"},
+    std::pair{Phrase::NoCell, u"no cell"},
+    std::pair{Phrase::WhereRow, u"%1 in row %2: %3"},
+    std::pair{Phrase::RowHolds, u"%1: row %2 holds %1"},
+    std::pair{Phrase::WhereColumn, u"in column %1: %2"},
+    std::pair{Phrase::ColumnHolds, u"column %1 holds %2"},
+    std::pair{Phrase::WhereBlock, u"in block %1: %2"},
+    std::pair{Phrase::BlockHolds, u"block %1 holds %2"},
+    std::pair{Phrase::TwoWhereRow, u"Cells with two candidates in row %1: %2"},
+    std::pair{Phrase::ColumnsList, u"columns %1 and %2"},
+    std::pair{Phrase::ColumnOnly, u"column %1 only"},
+    std::pair{Phrase::RowsList, u"rows %1 and %2"},
+    std::pair{Phrase::RowOnly, u"row %1 only"},
+    std::pair{Phrase::PlacesList, u"%1 and %2"},
+    std::pair{Phrase::PlaceOnly, u"%1 only"},
+    std::pair{Phrase::BlockPlace, u"row %1 column %2"},
+    std::pair{Phrase::Nowhere, u"nowhere"},
+    std::pair{Phrase::WhereJoin, u"%1; %2; %3."},
+    std::pair{Phrase::NoFilter, u"No filter is on; Alt+1 to Alt+9 show where a digit can go."},
+    std::pair{Phrase::NoCellChosen, u"No cell chosen; the arrow keys choose one."},
+    std::pair{Phrase::NoMarkedLeft, u"No marked cell to the left."},
+    std::pair{Phrase::NoMarkedRight, u"No marked cell to the right."},
+    std::pair{Phrase::NoMarkedUp, u"No marked cell above."},
+    std::pair{Phrase::NoMarkedDown, u"No marked cell below."},
 };
 
 QString digits(const std::vector<int>& list) {
@@ -48,6 +78,22 @@ QString digits(const std::vector<int>& list) {
         text += QString::number(d);
     }
     return text;
+}
+
+// "columns 2, 5 and 7", "column 2 only", "nowhere": a list of places in words.
+QString places(const QStringList& each, Phrase list, Phrase only) {
+    if (each.isEmpty())
+        return say(Phrase::Nowhere);
+    if (each.size() == 1)
+        return say(only, {each.front()});
+    return say(list, {each.mid(0, each.size() - 1).join(QStringLiteral(", ")), each.back()});
+}
+
+QStringList numbers(const std::vector<int>& list) {
+    QStringList each;
+    for (int n : list)
+        each.append(QString::number(n));
+    return each;
 }
 
 QString givens(int count) {
@@ -123,6 +169,47 @@ QString hints(const std::vector<HintedCandidate>& shown, Phrase noneFound) {
         each.append(say(Phrase::Hint, {QString::number(c.row), QString::number(c.column),
                                        QString::number(c.digit)}));
     return each.join(QStringLiteral("; "));
+}
+
+QString filterDigit(int digit, int cells) {
+    const QString count = cells == 0   ? say(Phrase::NoCell)
+                          : cells == 1 ? say(Phrase::OneCell)
+                                       : say(Phrase::Cells, {QString::number(cells)});
+    return say(Phrase::FilterDigit, {QString::number(digit), count});
+}
+
+QString filterTwo(int cells) {
+    if (cells == 0)
+        return say(Phrase::FilterTwoNone);
+    if (cells == 1)
+        return say(Phrase::FilterTwoOne);
+    return say(Phrase::FilterTwo, {QString::number(cells)});
+}
+
+QString where(const Where& w) {
+    const QString digit = QString::number(w.digit);
+    const QString row = QString::number(w.row);
+    const QString column = QString::number(w.column);
+    const QString block = QString::number(w.block);
+    QString inRow = places(numbers(w.inRow), Phrase::ColumnsList, Phrase::ColumnOnly);
+    if (w.digit == 0)
+        inRow = say(Phrase::TwoWhereRow, {row, inRow});
+    else
+        inRow = w.rowHolds ? say(Phrase::RowHolds, {digit, row})
+                           : say(Phrase::WhereRow, {digit, row, inRow});
+    const QString inColumn =
+        w.columnHolds
+            ? say(Phrase::ColumnHolds, {column, digit})
+            : say(Phrase::WhereColumn,
+                  {column, places(numbers(w.inColumn), Phrase::RowsList, Phrase::RowOnly)});
+    QStringList cells;
+    for (const auto& [r, c] : w.inBlock)
+        cells.append(say(Phrase::BlockPlace, {QString::number(r), QString::number(c)}));
+    const QString inBlock =
+        w.blockHolds ? say(Phrase::BlockHolds, {block, digit})
+                     : say(Phrase::WhereBlock,
+                           {block, places(cells, Phrase::PlacesList, Phrase::PlaceOnly)});
+    return say(Phrase::WhereJoin, {inRow, inColumn, inBlock});
 }
 
 } // namespace announcements

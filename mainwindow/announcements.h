@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 // Every sentence the program says to a screen reader, built from one table of texts so that the
@@ -32,6 +33,37 @@ enum class Phrase {
     NoStraggler,
     NoRemaining,
     HintsGone, // Check for Stragglers pressed again while its hints showed
+    // The digit filter: turned on, off, and where its digit can go around a cell.
+    FilterDigit,
+    FilterTwo,
+    FilterTwoOne,
+    FilterTwoNone,
+    FilterOff,
+    Cells,
+    OneCell,
+    NoCell,
+    WhereRow,
+    RowHolds,
+    WhereColumn,
+    ColumnHolds,
+    WhereBlock,
+    BlockHolds,
+    TwoWhereRow, // the same for the cells with two candidates
+    ColumnsList,
+    ColumnOnly,
+    RowsList,
+    RowOnly,
+    PlacesList,
+    PlaceOnly,
+    BlockPlace,
+    Nowhere,
+    WhereJoin,
+    NoFilter,
+    NoCellChosen,
+    NoMarkedLeft,
+    NoMarkedRight,
+    NoMarkedUp,
+    NoMarkedDown,
 };
 
 // The phrase with its %1, %2 ... filled in.
@@ -67,5 +99,26 @@ struct HintedCandidate {
     int digit;
 };
 QString hints(const std::vector<HintedCandidate>& shown, Phrase noneFound);
+
+// The digit filter turned on a digit, with how many cells can take it, or on the cells with two
+// candidates, with how many there are; or turned off.
+QString filterDigit(int digit, int cells);
+QString filterTwo(int cells);
+
+// Where the filter's digit (0 for the cells with two candidates) can go in the row, the column
+// and the block of one cell; a unit that holds the digit says so instead.
+struct Where {
+    int digit = 0;
+    int row = 0;
+    int column = 0;
+    int block = 0;
+    bool rowHolds = false;
+    bool columnHolds = false;
+    bool blockHolds = false;
+    std::vector<int> inRow;                   // columns, ascending
+    std::vector<int> inColumn;                // rows, ascending
+    std::vector<std::pair<int, int>> inBlock; // (row, column), in reading order
+};
+QString where(const Where& places);
 
 } // namespace announcements

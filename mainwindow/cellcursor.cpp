@@ -93,6 +93,15 @@ void CellCursor::move(Move move, const CellPanel* from) {
     place();
 }
 
+void CellCursor::moveTo(int grid) {
+    if (m_grid == grid) {
+        accessibility::willDo(m_form, accessibility::Deed::Look, cell());
+        return;
+    }
+    m_grid = grid;
+    place();
+}
+
 void CellCursor::hide(Announce announce) {
     if (!m_grid)
         return;

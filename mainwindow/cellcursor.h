@@ -37,6 +37,8 @@ public:
     // A hidden cursor shows at `from` (the hovered cell), or at row 1, column 1 without one;
     // a shown cursor moves by one cell, staying where it is at the board's edge.
     void move(Move move, const CellPanel* from);
+    // Shows the cursor at the cell of that grid index, or says the cell again where it is.
+    void moveTo(int grid);
     enum class Announce { Yes, No };
     // Hides the cursor; the pointer or the focused button is in charge again, and is announced
     // as the focus unless the caller moves the focus itself.

@@ -2,6 +2,7 @@
 // Each ends in the handler that the click it stands for runs, so the log, the beep and the
 // recomputation are the click's own.
 #include "SUnit1.h"
+#include "announcements.h"
 #include "messagewindow.h"
 
 #include <QClipboard>
@@ -194,6 +195,73 @@ void TForm1::runShortcut(shortcuts::Hit hit) {
         return m_cursor.move(Move::RowEnd, cellUnderPointer());
     case Action::HideCursor:
         return m_cursor.hide();
+    case Action::Filter:
+        return toggleFilter(hit.digit);
+    case Action::FilterWhere:
+        return sayWhere();
+    case Action::MarkedLeft:
+        return jumpToMarked(0, -1);
+    case Action::MarkedRight:
+        return jumpToMarked(0, 1);
+    case Action::MarkedUp:
+        return jumpToMarked(-1, 0);
+    case Action::MarkedDown:
+        return jumpToMarked(1, 0);
+    }
+}
+
+void TForm1::toggleFilter(int which) {
+    if (!m_filter)
+        m_filter = std::make_unique<DigitFilter>(*this);
+    m_filter->toggle(which);
+    if (accessibility::isListening())
+        accessibility::willDo(*this, accessibility::Deed::Say, nullptr, m_filter->stateSentence());
+}
+
+void TForm1::sayWhere() {
+    if (!accessibility::isListening())
+        return;
+    using announcements::Phrase;
+    QString sentence;
+    if (m_filter == nullptr || !m_filter->which()) {
+        sentence = announcements::say(Phrase::NoFilter);
+    } else if (const CellPanel* cell = cellInQuestion()) {
+        const int grid = board::PanelGridIndex(board::PanelNumberFromName(cell->controlName()));
+        sentence = m_filter->whereSentence(board::gridRow(grid), board::gridColumn(grid));
+    } else {
+        sentence = announcements::say(Phrase::NoCellChosen);
+    }
+    accessibility::willDo(*this, accessibility::Deed::Say, nullptr, sentence);
+}
+
+void TForm1::jumpToMarked(int rowStep, int columnStep) {
+    using announcements::Phrase;
+    if (m_filter == nullptr || !m_filter->which()) {
+        if (accessibility::isListening())
+            accessibility::willDo(*this, accessibility::Deed::Say, nullptr,
+                                  announcements::say(Phrase::NoFilter));
+        return;
+    }
+    const CellPanel* from = m_cursor.cell() != nullptr ? m_cursor.cell() : cellUnderPointer();
+    const int start = from != nullptr
+                          ? board::PanelGridIndex(board::PanelNumberFromName(from->controlName()))
+                          : board::gridIndex(1, 1);
+    int row = board::gridRow(start) + rowStep;
+    int column = board::gridColumn(start) + columnStep;
+    for (; row >= 1 && row <= 9 && column >= 1 && column <= 9;
+         row += rowStep, column += columnStep) {
+        if (m_filter->marks(row, column))
+            return m_cursor.moveTo(board::gridIndex(row, column));
+    }
+    // None that way: the cursor stays (showing where it is, if it was hidden), and says so.
+    if (!m_cursor.isShown())
+        m_cursor.moveTo(start);
+    if (accessibility::isListening()) {
+        const Phrase none = rowStep < 0      ? Phrase::NoMarkedUp
+                            : rowStep > 0    ? Phrase::NoMarkedDown
+                            : columnStep < 0 ? Phrase::NoMarkedLeft
+                                             : Phrase::NoMarkedRight;
+        accessibility::willDo(*this, accessibility::Deed::Say, nullptr, announcements::say(none));
     }
 }
 
@@ -207,8 +275,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     event->accept();
     // A held key repeats Undo, Redo and the cursor's moves as in any editor; it enters, strikes
     // or clears once.
-    const bool repeats = hit->action == Action::Undo || hit->action == Action::Redo ||
-                         (hit->action >= Action::CursorLeft && hit->action <= Action::CursorRowEnd);
+    const bool repeats =
+        hit->action == Action::Undo || hit->action == Action::Redo ||
+        (hit->action >= Action::CursorLeft && hit->action <= Action::CursorRowEnd) ||
+        (hit->action >= Action::MarkedLeft && hit->action <= Action::MarkedDown);
     if (event->isAutoRepeat() && !repeats)
         return;
     runShortcut(*hit);

@@ -24,6 +24,13 @@ enum class Action {
     CursorRowStart,
     CursorRowEnd,
     HideCursor, // only while the cursor is shown; otherwise Escape keeps its meaning
+    // The digit filter, a view that changes nothing on the board.
+    Filter,      // digit 1..9, or 0 for the cells with two candidates
+    FilterWhere, // says where the filtered digit can go around the cell in question
+    MarkedLeft,  // the cursor to the nearest cell the filter marks, in its row or column
+    MarkedRight,
+    MarkedUp,
+    MarkedDown,
 };
 
 struct Binding {
@@ -55,11 +62,20 @@ inline constexpr std::array kBindings{
     Binding{Qt::Key_Home, Qt::Key_Home, Qt::NoModifier, Action::CursorRowStart},
     Binding{Qt::Key_End, Qt::Key_End, Qt::NoModifier, Action::CursorRowEnd},
     Binding{Qt::Key_Escape, Qt::Key_Escape, Qt::NoModifier, Action::HideCursor},
+    Binding{Qt::Key_0, Qt::Key_9, Qt::AltModifier, Action::Filter},
+    Binding{Qt::Key_W, Qt::Key_W, Qt::AltModifier, Action::FilterWhere},
+    Binding{Qt::Key_Left, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier,
+            Action::MarkedLeft},
+    Binding{Qt::Key_Right, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier,
+            Action::MarkedRight},
+    Binding{Qt::Key_Up, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, Action::MarkedUp},
+    Binding{Qt::Key_Down, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier,
+            Action::MarkedDown},
 };
 
 struct Hit {
     Action action;
-    int digit; // 1..9 for EnterDigit and StrikeDigit, else 0
+    int digit; // 1..9 for EnterDigit and StrikeDigit, 0..9 for Filter, else 0
 };
 
 constexpr bool isDigitKey(int key) {

@@ -62,9 +62,16 @@ QRect bevel(QPainter& painter, const QRect& rect, Bevel kind, int width) {
 }
 } // namespace
 
+void TPanel::refreshFill() {
+    if (fill() != m_paintedFill)
+        update();
+}
+
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor color = platform::resolve(m_color);
+    m_paintedFill = fill();
+    const QColor color =
+        m_paintedFill != 0 ? QColor::fromRgb(m_paintedFill) : platform::resolve(m_color);
     QRect inside = bevel(painter, rect(), m_outer, m_bevelWidth);
     if (m_inner == Bevel::None) {
         // The border is the face's colour: one fill covers both, where the rings would take
@@ -87,6 +94,8 @@ void TPanel::paintEvent(QPaintEvent*) {
 void TPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         m_pressed = true;
+    if (m_onMouseDown)
+        m_onMouseDown(*this, event->button());
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {

@@ -27,8 +27,18 @@ public:
     void setBevels(Bevel outer, Bevel inner, int bevelWidth, int borderWidth);
 
     void setOnClick(std::function<void(TPanel&)> handler) { m_onClick = std::move(handler); }
+    // Every press of any mouse button, before a left press is followed to its click.
+    void setOnMouseDown(std::function<void(TPanel&, Qt::MouseButton)> handler) {
+        m_onMouseDown = std::move(handler);
+    }
+
+    // Repaints now if the panel's fill differs from what it last painted.
+    void refreshFill();
 
 protected:
+    // The colour of the face where a view beside the board marks the panel, or 0 for the
+    // panel's own colour.
+    virtual QRgb fill() const { return 0; }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -43,7 +53,9 @@ private:
     int m_bevelWidth = 1;
     int m_borderWidth = 0;
     bool m_pressed = false;
+    QRgb m_paintedFill = 0;
     std::function<void(TPanel&)> m_onClick;
+    std::function<void(TPanel&, Qt::MouseButton)> m_onMouseDown;
 };
 
 // A group box: an etched frame whose top line runs through the middle of the caption.

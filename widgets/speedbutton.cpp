@@ -68,6 +68,11 @@ void TSpeedButton::lookChanged() {
         Qt::QueuedConnection);
 }
 
+void TSpeedButton::refreshLook() {
+    if (m_painted && *m_painted != look())
+        update();
+}
+
 void TSpeedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, face());
@@ -78,12 +83,13 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
 // The key is compared field by field: a whole board repaints 729 faces, and formatting a text
 // key for each cost more than copying the face.
 QPixmap TSpeedButton::face() const {
-    using Key = std::tuple<QString, QRgb, int, bool, int, int, qreal>;
+    using Key = std::tuple<QString, QRgb, int, bool, int, int, qreal, QRgb>;
     static std::map<Key, QPixmap> faces;
     const qreal ratio = devicePixelRatioF();
-    const Key key{
-        m_caption, platform::resolve(m_fontColor).rgb(), m_pointSize, m_down, width(), height(),
-        ratio};
+    const Key key{m_caption,   platform::resolve(m_fontColor).rgb(),
+                  m_pointSize, m_down,
+                  width(),     height(),
+                  ratio,       fill()};
     if (const auto found = faces.find(key); found != faces.end())
         return found->second;
     // Faces differ only by caption, colour, size and layout: a few hundred at most. A bound
@@ -105,7 +111,9 @@ QPixmap TSpeedButton::face() const {
         face = frame3D(painter, face, systemColor(SystemColor::Light),
                        systemColor(SystemColor::ButtonShadow), 1);
     }
-    painter.fillRect(face, systemColor(SystemColor::ButtonFace));
+    const QRgb marked = fill();
+    painter.fillRect(face,
+                     marked != 0 ? QColor::fromRgb(marked) : systemColor(SystemColor::ButtonFace));
     painter.setFont(arialOfPoints(m_pointSize));
     painter.setPen(platform::resolve(m_fontColor));
     const QRect textRect = m_down ? rect().translated(1, 1) : rect();

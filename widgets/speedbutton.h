@@ -30,7 +30,15 @@ public:
 
     bool isDown() const { return m_down; }
 
+    // Repaints now if the button would look different from what it last painted; a view that
+    // marks buttons calls it when what it marks has changed.
+    void refreshLook();
+
 protected:
+    // The colour behind the caption where a view beside the board marks the button, or 0 for
+    // the plain face. Asked whenever the button paints or checks its look.
+    virtual QRgb fill() const { return 0; }
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -41,9 +49,10 @@ private:
         platform::ColorSetting color;
         int points;
         bool down;
+        QRgb fill;
         friend bool operator==(const Look&, const Look&) = default;
     };
-    Look look() const { return {m_fontColor, m_pointSize, m_down}; }
+    Look look() const { return {m_fontColor, m_pointSize, m_down, fill()}; }
     // Repaints at most once per batch of changes, and only when the button would look different
     // from what it last painted: a clear resets every yellow candidate and the recomputation
     // makes most of them yellow again within one handler.

@@ -72,7 +72,20 @@ protected:
     void enter(int row, int column, int digit) {
         form().SpeedButton1Click(*candidate(row, column, digit));
     }
-    void key(Qt::Key key) { QTest::keyClick(&form(), key); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&form(), key, modifiers);
+    }
+    void alt(Qt::Key key) { QTest::keyClick(&form(), key, Qt::AltModifier); }
+    void jump(Qt::Key key) {
+        QTest::keyClick(&form(), key, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    // A solved grid with its first cell left empty.
+    void nearlySolved() {
+        QString text(u'.');
+        for (int i = 1; i < 81; ++i)
+            text += QChar(u'1' + (i / 9 * 3 + i / 27 + i % 9) % 9);
+        form().layPuzzleText(text, "The clipboard");
+    }
 
 private:
     std::optional<TForm1> m_window;
@@ -173,6 +186,76 @@ TEST_F(Accessibility, everyActionIsAnsweredOnceInWords) {
         {"an arrow that moves is the focus's to say",
          [&] { key(Qt::Key_Right); },
          [&] { key(Qt::Key_Down); },
+         {}},
+        {"a filter on", nothing, [&] { alt(Qt::Key_5); }, {"Filter 5: 29 cells can take 5."}},
+        {"the same filter again",
+         [&] { alt(Qt::Key_5); },
+         [&] { alt(Qt::Key_5); },
+         {"Filter off."}},
+        {"a filter on one cell",
+         [&] { nearlySolved(); },
+         [&] { alt(Qt::Key_1); },
+         {"Filter 1: 1 cell can take 1."}},
+        {"a filter on no cell",
+         [&] { nearlySolved(); },
+         [&] { alt(Qt::Key_2); },
+         {"Filter 2: no cell can take 2."}},
+        {"two candidates",
+         nothing,
+         [&] { alt(Qt::Key_0); },
+         {"Filter: 7 cells have two candidates."}},
+        {"two candidates in one cell",
+         [&] {
+             form().btnBlankClick();
+             for (int d = 3; d <= 9; ++d)
+                 strike(1, 1, d);
+         },
+         [&] { alt(Qt::Key_0); },
+         {"Filter: 1 cell has two candidates."}},
+        {"two candidates nowhere",
+         [&] { nearlySolved(); },
+         [&] { alt(Qt::Key_0); },
+         {"Filter: no cell has two candidates."}},
+        {"where a digit can go",
+         [&] {
+             alt(Qt::Key_5), key(Qt::Key_Right), key(Qt::Key_Down), key(Qt::Key_End),
+                 jump(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left);
+         },
+         [&] { alt(Qt::Key_W); },
+         {"5 in row 2: columns 4, 5, 6, 7 and 8; in column 5: rows 2, 3, 5, 6, 7, 8 and 9; in "
+          "block 2: row 2 column 4, row 2 column 5, row 2 column 6, row 3 column 5 and row 3 "
+          "column 6."}},
+        {"where a digit can go beside units that hold it",
+         [&] {
+             alt(Qt::Key_5), key(Qt::Key_Down), key(Qt::Key_Down), key(Qt::Key_Down),
+                 key(Qt::Key_Down);
+         },
+         [&] { alt(Qt::Key_W); },
+         {"5: row 4 holds 5; column 1 holds 5; in block 4: row 5 column 2, row 5 column 3 and "
+          "row 6 column 2."}},
+        {"where the cells with two candidates are",
+         [&] {
+             alt(Qt::Key_0), key(Qt::Key_Right), key(Qt::Key_End), key(Qt::Key_Left),
+                 key(Qt::Key_Left);
+         },
+         [&] { alt(Qt::Key_W); },
+         {"Cells with two candidates in row 1: column 7 only; in column 7: rows 1 and 6; in block "
+          "3: row 1 column 7 only."}},
+        {"where, with no filter",
+         [&] { key(Qt::Key_Right); },
+         [&] { alt(Qt::Key_W); },
+         {"No filter is on; Alt+1 to Alt+9 show where a digit can go."}},
+        {"where, with no cell",
+         [&] { alt(Qt::Key_5); },
+         [&] { alt(Qt::Key_W); },
+         {"No cell chosen; the arrow keys choose one."}},
+        {"a jump that finds no marked cell",
+         [&] { alt(Qt::Key_5), key(Qt::Key_Right); },
+         [&] { jump(Qt::Key_Right); },
+         {"No marked cell to the right."}},
+        {"a jump that moves is the focus's to say",
+         [&] { alt(Qt::Key_5), key(Qt::Key_Right), key(Qt::Key_Down); },
+         [&] { jump(Qt::Key_Right); },
          {}},
     };
     for (const Case& c : cases) {
