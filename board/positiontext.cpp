@@ -167,7 +167,8 @@ template <typename Take> bool eachWord(std::string_view line, bool (*splits)(cha
 struct GridCells {
     CellSets listed{}; // the first 81 cells
     std::size_t count = 0;
-    bool someListMore = false; // a cell lists two or more digits
+    bool someListMore = false;    // a cell lists two or more digits
+    bool cornersNoPuzzle = false; // a frame has corners that puzzle text would read as cells
 };
 
 GridCells gridCells(std::string_view text) {
@@ -175,13 +176,18 @@ GridCells gridCells(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view line = nextLine(text, at);
         std::size_t cells = 0;
+        bool corners = false;
         const bool gridLine = eachWord(line, isBlankOrBar, [&](std::string_view word) {
             const WordKind kind = kindOf(word);
             cells += kind == WordKind::Cell ? 1 : 0;
+            corners =
+                corners || (kind == WordKind::Frame && word.find_first_of(".*'") != word.npos);
             return kind != WordKind::Other;
         });
         if (!gridLine && grid.count > 0)
             break;
+        // Only the frame right above the grid is the grid's.
+        grid.cornersNoPuzzle = gridLine && (grid.cornersNoPuzzle || corners);
         if (!gridLine || cells == 0)
             continue;
         eachWord(line, isBlankOrBar, [&](std::string_view word) {
@@ -333,9 +339,10 @@ std::optional<PositionRead> readPosition(std::string_view text) {
         return read;
     }
 
-    // A grid of single digits reads the same as puzzle text, which it is.
+    // A grid of single digits is puzzle text, unless its frame is one that puzzle text would
+    // misread, such as the one the writer draws for a board without two candidates in a cell.
     const GridCells grid = gridCells(text);
-    if (!grid.someListMore)
+    if (!grid.someListMore && !grid.cornersNoPuzzle)
         return std::nullopt;
     if (grid.count != kCells) {
         return refusedUnlessPuzzle(refused(PositionForm::PencilMarkGrid,

@@ -152,6 +152,7 @@ TEST(PositionText, readsEachFormAndRefusesInItsOwnWords) {
             tabFields += kEasyLine[i];
         tabFields += i % 9 == 8 ? '\n' : '\t';
     }
+    const std::string solvedLine = replaced(solvedRows(""), "\n", "");
     std::string placedFour(kEasyLine);
     placedFour[27 + 2] = '4';
     const ReaderCase cases[] = {
@@ -164,6 +165,12 @@ TEST(PositionText, readsEachFormAndRefusesInItsOwnWords) {
              replaced(replaced(kEasyGrid, "\n", "\r\n"), "  ", "\t") +
              "\r\nThanks, and 1234 more words\n",
          PencilMarkGrid, ""},
+        {"solved board, framed",
+         pencilMarkGrid(laid(solvedLine)),
+         PencilMarkGrid,
+         "",
+         {},
+         solvedLine},
         {"no frame, one blank apart", frameless(kEasyGrid), PencilMarkGrid, ""},
         {"one line", replaced(frameless(kEasyGrid), "\n", " "), PencilMarkGrid, ""},
         // A single digit is a placed digit unless a peer listing more candidates lists it.
