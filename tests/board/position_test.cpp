@@ -4,7 +4,6 @@
 
 #include <bit>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <random>
 
@@ -25,11 +24,6 @@ bool arePeers(int p, int q) {
     return p != q && (r == s || c == d || blockOf(r, c) == blockOf(s, d));
 }
 
-// What a board's pencil-mark grid must read back as. The grid leaves out a candidate whose digit
-// a peer holds (restored by hand, it shows plain until the next recomputation), and writes a
-// digit and a lone candidate alike: a lone candidate that no peer with more candidates lists
-// comes back as a digit, taking its digit from its peers' candidates. Digits that clash, or a
-// cell with no candidate left, are refused.
 // Candidates whose digit a peer holds are dropped.
 void dropTaken(Position& position) {
     for (int p = 1; p <= kCellCount; ++p) {
@@ -41,6 +35,11 @@ void dropTaken(Position& position) {
     }
 }
 
+// What a board's pencil-mark grid must read back as. The grid leaves out a candidate whose digit
+// a peer holds (restored by hand, it shows plain until the next recomputation), and writes a
+// digit and a lone candidate alike: a lone candidate that no peer with more candidates lists
+// comes back as a digit, taking its digit from its peers' candidates. Digits that clash, or a
+// cell with no candidate left, are refused.
 Expected expectedReading(const Position& board) {
     Position read = board;
     dropTaken(read);
@@ -100,18 +99,14 @@ protected:
     // A random cell of the walker's board, empty or filled as asked, in the block if one is
     // given; 0 when there is none.
     int panelOf(bool filled, int block = 0) {
+        const PuzzleDigits digits = walker.digits();
         std::vector<int> panels;
         for (int n = 1; n <= kCellCount; ++n) {
             const bool inBlock = block == 0 || (n - 1) / 9 + 1 == block;
-            if (inBlock && (walkerCell(n) != 0) == filled)
+            if (inBlock && (digits[std::size_t(PanelGridIndex(n) - 1)] != 0) == filled)
                 panels.push_back(n);
         }
         return panels.empty() ? 0 : panels[static_cast<std::size_t>(pick(int(panels.size())))];
-    }
-
-    int walkerCell(int n) const {
-        const int p = walker.panelToGrid(n);
-        return walker.cell(gridColumn(p), gridRow(p));
     }
 
     // Mostly what a player does: enter a plain candidate, strike out or restore candidates of
@@ -145,14 +140,14 @@ protected:
 
 TEST_F(PositionTest, everyBoardOfARandomWalkComesBackFromItsPencilMarkGrid) {
     constexpr int kSteps = 2000;
-    std::map<Outcome, int> outcomes;
+    std::array<int, 5> outcomes{};
     walker.btnEasyClick();
     for (int step = 0; step < kSteps; ++step) {
         playAtRandom();
         const Expected want = expectedReading(shown(walker));
         const std::string grid = pencilMarkGrid(walker.position());
         SCOPED_TRACE("step " + std::to_string(step) + "\n" + grid);
-        ++outcomes[want.outcome];
+        ++outcomes[std::size_t(want.outcome)];
 
         const std::optional<PositionRead> read = readPosition(grid);
         ASSERT_TRUE(read.has_value());
@@ -182,12 +177,12 @@ TEST_F(PositionTest, everyBoardOfARandomWalkComesBackFromItsPencilMarkGrid) {
         ASSERT_TRUE(shown(puzzle) == want.position);
     }
 
-    std::cout << "positions " << kSteps << ": " << outcomes[Outcome::Same] << " the same, "
-              << outcomes[Outcome::Changed] << " with a restored candidate excluded again, "
-              << outcomes[Outcome::LoneCandidatePlaced] << " with a lone candidate placed, "
-              << outcomes[Outcome::Clash] << " refused for a clash, "
-              << outcomes[Outcome::NoCandidate] << " refused for a cell without candidates\n";
-    for (const Outcome outcome : {Outcome::Same, Outcome::Changed, Outcome::LoneCandidatePlaced,
-                                  Outcome::Clash, Outcome::NoCandidate})
-        EXPECT_GT(outcomes[outcome], 0) << "outcome " << int(outcome) << " never came up";
+    constexpr std::string_view kOutcomes[] = {
+        "the same", "with a restored candidate excluded again", "with a lone candidate placed",
+        "refused for a clash", "refused for a cell without candidates"};
+    std::cout << "positions " << kSteps << ":";
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        std::cout << " " << outcomes[i] << " " << kOutcomes[i] << (i + 1 < 5 ? "," : "\n");
+        EXPECT_GT(outcomes[i], 0) << kOutcomes[i] << ": never came up";
+    }
 }

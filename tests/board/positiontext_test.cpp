@@ -55,19 +55,6 @@ std::string replaced(std::string_view text, std::string_view from, std::string_v
     }
 }
 
-// The grid with the first word from of the row's line replaced by to.
-std::string edited(std::string_view grid, int row, std::string_view from, std::string_view to) {
-    std::size_t at = 0;
-    for (int line = 0; line < row + (row - 1) / 3; ++line)
-        at = grid.find('\n', at) + 1;
-    const std::string word = " " + std::string(from) + " ";
-    at = grid.find(word, at) + 1;
-    std::string text(grid.substr(0, at));
-    text += to;
-    text += grid.substr(at + from.size());
-    return text;
-}
-
 // The frame's corners and the bars in another style; no column width changes.
 std::string restyled(std::string_view grid, char corner, char bar) {
     std::string text(grid);
@@ -75,20 +62,6 @@ std::string restyled(std::string_view grid, char corner, char bar) {
         ch = ch == '|'                                                     ? bar
              : std::string_view(".:+'").find(ch) != std::string_view::npos ? corner
                                                                            : ch;
-    return text;
-}
-
-// Each row's cells one blank apart on a line of its own, with no frame.
-std::string frameless(std::string_view grid) {
-    std::string text;
-    std::istringstream lines{std::string(grid)};
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(replaced(line, "|", " "));
-        std::string row;
-        for (std::string word; line.starts_with('|') && words >> word;)
-            row += (row.empty() ? "" : " ") + word;
-        text += row.empty() ? "" : row + "\n";
-    }
     return text;
 }
 
@@ -106,15 +79,12 @@ std::string candidateLine(const Position& position) {
     return line;
 }
 
-// A solved grid, a row a line, with between after the first and second three digits.
+// A solved grid, a row a line, with between after a row's first and second three digits.
 std::string solvedRows(std::string_view between) {
     std::string text;
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            text += static_cast<char>('1' + (r * 3 + r / 3 + c) % 9);
-            text += c == 2 || c == 5 ? between : "";
-        }
-        text += '\n';
+    for (int i = 0; i < 81; ++i) {
+        text += static_cast<char>('1' + (i / 9 * 3 + i / 27 + i % 9) % 9);
+        text += i % 9 == 8 ? std::string_view("\n") : i % 3 == 2 ? between : std::string_view();
     }
     return text;
 }
@@ -152,6 +122,10 @@ TEST(PositionText, readsEachFormAndRefusesInItsOwnWords) {
             tabFields += kEasyLine[i];
         tabFields += i % 9 == 8 ? '\n' : '\t';
     }
+    std::string oneLine;
+    std::istringstream words{std::string(kEasyGrid)};
+    for (std::string word; words >> word;)
+        oneLine += word.find_first_of("-|") == std::string::npos ? word + " " : "";
     const std::string solvedLine = replaced(solvedRows(""), "\n", "");
     std::string placedFour(kEasyLine);
     placedFour[27 + 2] = '4';
@@ -171,23 +145,22 @@ TEST(PositionText, readsEachFormAndRefusesInItsOwnWords) {
          "",
          {},
          solvedLine},
-        {"no frame, one blank apart", frameless(kEasyGrid), PencilMarkGrid, ""},
-        {"one line", replaced(frameless(kEasyGrid), "\n", " "), PencilMarkGrid, ""},
+        {"no frame, one line", oneLine, PencilMarkGrid, ""},
         // A single digit is a placed digit unless a peer listing more candidates lists it.
         {"peer lists a given",
-         edited(kEasyGrid, 1, "12349", "123459"),
+         replaced(kEasyGrid, "5      12349", "5      123459"),
          PencilMarkGrid,
          "",
          {{1, 1, 0, "5"}, {1, 2, 0, "123459"}}},
-        {"lone candidate under a digit", edited(kEasyGrid, 1, "12349", "5"), PencilMarkGrid,
-         "Row 1, column 2 has no candidate left."},
-        {"two lone 8s in row 1", edited(kEasyGrid, 1, "247", "8"), PencilMarkGrid,
+        {"lone candidate under a digit", replaced(kEasyGrid, "5      12349", "5      5"),
+         PencilMarkGrid, "Row 1, column 2 has no candidate left."},
+        {"two lone 8s in row 1", replaced(kEasyGrid, " 247  |", " 8  |"), PencilMarkGrid,
          "Row 1 holds two 8s."},
-        {"no candidate", edited(kEasyGrid, 9, "1257", "."), PencilMarkGrid,
+        {"no candidate", replaced(kEasyGrid, "| 1257", "| ."), PencilMarkGrid,
          "Row 9, column 4 has no candidate left."},
-        {"80 cells", edited(kEasyGrid, 9, "8", ""), PencilMarkGrid,
+        {"80 cells", replaced(kEasyGrid, "1257   8 ", "1257   "), PencilMarkGrid,
          "The pencil-mark grid holds 80 cells; a grid has 81."},
-        {"82 cells", edited(kEasyGrid, 9, "8", "8 9"), PencilMarkGrid,
+        {"82 cells", replaced(kEasyGrid, "1257   8 ", "1257   8 9 "), PencilMarkGrid,
          "The pencil-mark grid holds 82 cells; a grid has 81."},
 
         {"candidate line", easyLine, CandidateLine, ""},
