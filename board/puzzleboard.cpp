@@ -268,6 +268,39 @@ void PuzzleBoard::loadPuzzle(std::string_view puzzleText) {
     btnCleanClick();
 }
 
+int PuzzleBoard::loadPosition(const Position& position) {
+    loadPuzzle(position.digits);
+    int struck = 0;
+    for (int p = 1; p <= kCellCount; ++p) {
+        const auto cell = static_cast<std::size_t>(p - 1);
+        if (position.digits[cell] != 0)
+            continue;
+        for (int d = 1; d <= 9; ++d) {
+            const int k = buttonNumber(PanelGridIndex(p), d);
+            if ((position.candidates[cell] & (1u << d)) != 0 || mark(k) != MarkPlain)
+                continue;
+            if (BoardControl* candidate = button("SpeedButton", k))
+                candidate->setFontColor(kWhite);
+            markRef(k) = MarkStruck;
+            ++struck;
+        }
+    }
+    return struck;
+}
+
+Position PuzzleBoard::position() const {
+    Position result;
+    result.digits = digits();
+    for (int p = 1; p <= kCellCount; ++p) {
+        const auto cell = static_cast<std::size_t>(p - 1);
+        for (int d = 1; d <= 9 && result.digits[cell] == 0; ++d) {
+            if (mark(buttonNumber(PanelGridIndex(p), d)) == MarkPlain)
+                result.candidates[cell] |= static_cast<CandidateSet>(1u << d);
+        }
+    }
+    return result;
+}
+
 void PuzzleBoard::btnSinglesClick() {
     for (int n = 1; n <= kCellCount; ++n) {
         BoardControl* single = nullptr;

@@ -2,6 +2,7 @@
 
 #include "boardhost.h"
 #include "numbering.h"
+#include "positiontext.h"
 #include "puzzletext.h"
 
 #include <array>
@@ -49,6 +50,14 @@ public:
 
     void loadPuzzle(std::string_view puzzleText);
     void loadPuzzle(const PuzzleDigits& digits) { loadPuzzle(commaPuzzleText(digits)); }
+
+    // Lays the position's digits as a new puzzle is laid, so that Undo cannot take them away,
+    // then strikes out, without a log line, each candidate of an empty cell that the position
+    // leaves out and no digit excludes. Returns how many it struck out.
+    int loadPosition(const Position& position);
+
+    // The digits, and for each empty cell the candidates neither excluded nor struck out.
+    Position position() const;
 
     // Applies again the newest move that Undo took back, as its click would, and puts its
     // line back at the end of the move log. Only moves undone since the board last changed in

@@ -19,57 +19,11 @@ bool isContinuationByte(char ch) {
     return (static_cast<unsigned char>(ch) & 0xC0) == 0x80;
 }
 
-// The character that starts at text[at], named so that a person can find it in the text.
-std::string characterName(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead >= 0x21 && lead < 0x7F)
-        return "\u201C" + std::string(1, static_cast<char>(lead)) + "\u201D";
-    if (lead < 0x80)
-        return "a control character";
-    // The second byte's range rules out overlong forms, surrogates and code points beyond
-    // U+10FFFF, so that the name quoted in a message is text itself.
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    const unsigned second = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-    bool valid = lead >= 0xC2 && lead <= 0xF4 && at + length <= text.size() && second >= low &&
-                 second <= high;
-    for (std::size_t i = 2; valid && i < length; ++i)
-        valid = isContinuationByte(text[at + i]);
-    if (!valid)
-        return "a byte that is not text";
-    // C1 controls, U+0080 to U+009F, and the no-break space would show as nothing.
-    if (lead == 0xC2 && second <= 0xA0)
-        return "a control character";
-    return "\u201C" + std::string(text.substr(at, length)) + "\u201D";
-}
-
 // The digit of a cell character, 0 for an empty cell, -1 for any other character.
 int cellDigit(char ch) {
     if (ch >= '1' && ch <= '9')
         return ch - '0';
     return kEmptyCells.find(ch) != std::string_view::npos ? 0 : -1;
-}
-
-// A field quoted as the person sees it, a tab as a space, cut short after a few characters; a
-// field holding a character that shows as nothing is named by that character.
-std::string fieldName(std::string_view field) {
-    constexpr int kShownCharacters = 12;
-    std::string shown;
-    int characters = 0;
-    for (std::size_t at = 0; at < field.size(); ++characters) {
-        if (characters == kShownCharacters)
-            return "\u201C" + shown + "\u2026\u201D";
-        const bool space = field[at] == ' ' || field[at] == '\t';
-        std::string name = space ? "\u201C \u201D" : characterName(field, at);
-        if (!name.starts_with("\u201C"))
-            return name;
-        // Drop the quotation marks, three bytes each, around the character.
-        name = name.substr(3, name.size() - 6);
-        shown += name;
-        at += space ? 1 : name.size();
-    }
-    return "\u201C" + shown + "\u201D";
 }
 
 // "no cells", "1 cell", "32 cells".
@@ -161,39 +115,6 @@ char fieldSeparator(std::string_view text) {
     return 0;
 }
 
-// "Row 3 holds two 7s." for the first unit, in the order rows, columns, blocks, in which a
-// given digit repeats; empty when none does.
-std::string repeatedDigit(const PuzzleDigits& digits) {
-    static constexpr std::string_view kCounts[] = {"",     "",    "two",   "three", "four",
-                                                   "five", "six", "seven", "eight", "nine"};
-    static constexpr std::string_view kUnits[] = {"Row", "Column", "Block"};
-    for (int kind = 0; kind < 3; ++kind) {
-        for (int unit = 1; unit <= 9; ++unit) {
-            std::array<int, 10> seen{};
-            for (int i = 1; i <= 9; ++i) {
-                int row = unit;
-                int column = i;
-                if (kind == 1)
-                    std::swap(row, column);
-                else if (kind == 2) {
-                    row = (unit - 1) / 3 * 3 + (i - 1) / 3 + 1;
-                    column = (unit - 1) % 3 * 3 + (i - 1) % 3 + 1;
-                }
-                ++seen[static_cast<std::size_t>(
-                    digits[static_cast<std::size_t>(gridIndex(row, column) - 1)])];
-            }
-            for (int d = 1; d <= 9; ++d) {
-                const int times = seen[static_cast<std::size_t>(d)];
-                if (times > 1) {
-                    return std::string(kUnits[kind]) + " " + std::to_string(unit) + " holds " +
-                           std::string(kCounts[times]) + " " + std::to_string(d) + "s.";
-                }
-            }
-        }
-    }
-    return {};
-}
-
 // One character per cell; the first 81 cells make the puzzle.
 PuzzleRead readCells(std::string_view text, std::string_view subject) {
     PuzzleRead read;
@@ -278,6 +199,80 @@ PuzzleRead readFields(std::string_view text, char separator, std::string_view su
 }
 
 } // namespace
+
+std::string characterName(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead >= 0x21 && lead < 0x7F)
+        return "\u201C" + std::string(1, static_cast<char>(lead)) + "\u201D";
+    if (lead < 0x80)
+        return "a control character";
+    // The second byte's range rules out overlong forms, surrogates and code points beyond
+    // U+10FFFF, so that the name quoted in a message is text itself.
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    const unsigned second = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    bool valid = lead >= 0xC2 && lead <= 0xF4 && at + length <= text.size() && second >= low &&
+                 second <= high;
+    for (std::size_t i = 2; valid && i < length; ++i)
+        valid = isContinuationByte(text[at + i]);
+    if (!valid)
+        return "a byte that is not text";
+    // C1 controls, U+0080 to U+009F, and the no-break space would show as nothing.
+    if (lead == 0xC2 && second <= 0xA0)
+        return "a control character";
+    return "\u201C" + std::string(text.substr(at, length)) + "\u201D";
+}
+
+std::string fieldName(std::string_view field) {
+    constexpr int kShownCharacters = 12;
+    std::string shown;
+    int characters = 0;
+    for (std::size_t at = 0; at < field.size(); ++characters) {
+        if (characters == kShownCharacters)
+            return "\u201C" + shown + "\u2026\u201D";
+        const bool space = field[at] == ' ' || field[at] == '\t';
+        std::string name = space ? "\u201C \u201D" : characterName(field, at);
+        if (!name.starts_with("\u201C"))
+            return name;
+        // Drop the quotation marks, three bytes each, around the character.
+        name = name.substr(3, name.size() - 6);
+        shown += name;
+        at += space ? 1 : name.size();
+    }
+    return "\u201C" + shown + "\u201D";
+}
+
+std::string repeatedDigit(const PuzzleDigits& digits) {
+    static constexpr std::string_view kCounts[] = {"",     "",    "two",   "three", "four",
+                                                   "five", "six", "seven", "eight", "nine"};
+    static constexpr std::string_view kUnits[] = {"Row", "Column", "Block"};
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int unit = 1; unit <= 9; ++unit) {
+            std::array<int, 10> seen{};
+            for (int i = 1; i <= 9; ++i) {
+                int row = unit;
+                int column = i;
+                if (kind == 1)
+                    std::swap(row, column);
+                else if (kind == 2) {
+                    row = (unit - 1) / 3 * 3 + (i - 1) / 3 + 1;
+                    column = (unit - 1) % 3 * 3 + (i - 1) % 3 + 1;
+                }
+                ++seen[static_cast<std::size_t>(
+                    digits[static_cast<std::size_t>(gridIndex(row, column) - 1)])];
+            }
+            for (int d = 1; d <= 9; ++d) {
+                const int times = seen[static_cast<std::size_t>(d)];
+                if (times > 1) {
+                    return std::string(kUnits[kind]) + " " + std::to_string(unit) + " holds " +
+                           std::string(kCounts[times]) + " " + std::to_string(d) + "s.";
+                }
+            }
+        }
+    }
+    return {};
+}
 
 PuzzleRead readPuzzleText(std::string_view text, std::string_view subject) {
     if (text.starts_with(kByteOrderMark))

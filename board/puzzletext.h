@@ -39,4 +39,19 @@ std::string puzzleLine(const PuzzleDigits& digits);
 // The puzzle as the comma-separated text that the built-in puzzles use.
 std::string commaPuzzleText(const PuzzleDigits& digits);
 
+// The pieces of the sentences above, for the other readers of pasted text, so that every
+// reader names a character and a clash in the same words.
+
+// The character that starts at text[at], quoted, or named where it would show as nothing:
+// "a control character", "a byte that is not text".
+std::string characterName(std::string_view text, std::size_t at);
+
+// A field quoted as the person sees it, a tab as a space, cut short after a few characters; a
+// field holding a character that shows as nothing is named by that character.
+std::string fieldName(std::string_view field);
+
+// "Row 3 holds two 7s." for the first unit, in the order rows, columns, blocks, in which a
+// given digit repeats; empty when none does.
+std::string repeatedDigit(const PuzzleDigits& digits);
+
 } // namespace board

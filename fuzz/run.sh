@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the readers of outside input with clang (libFuzzer, ASan, UBSan) and
 # runs each for SECONDS (default 60) from a copy of its committed seed corpus:
-# `run.sh [SECONDS [gif|jpeg|puzzletext|picture]]`, every target one after the other when none is
-# named.
+# `run.sh [SECONDS [gif|jpeg|puzzletext|position|picture]]`, every target one after the other
+# when none is named.
 # Exits non-zero on any crash, leak, sanitizer report, failed check, time-out or memory limit.
 set -euo pipefail
 
 seconds="${1:-60}"
 targets=("${2:-gif}")
-[ $# -ge 2 ] || targets=(gif jpeg puzzletext picture)
+[ $# -ge 2 ] || targets=(gif jpeg puzzletext position picture)
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 out="${FUZZ_OUT:-$root/build/fuzz}"
@@ -28,6 +28,9 @@ build() {
               "${qt_flags[@]}" -ljpeg -o "$out/jpeg_fuzzer" ;;
     puzzletext) "$cxx" "${flags[@]}" -I"$root/board" "$here/puzzletext_fuzzer.cpp" \
                     "$root/board/puzzletext.cpp" -o "$out/puzzletext_fuzzer" ;;
+    position) "$cxx" "${flags[@]}" -I"$root/board" "$here/position_fuzzer.cpp" \
+                  "$root/board/positiontext.cpp" "$root/board/puzzletext.cpp" \
+                  -o "$out/position_fuzzer" ;;
     picture)
         # OpenCV comes as Debian builds it; only our steps carry the sanitizers.
         opencv="$(dirname "$(find /usr/include -path '*/opencv2/core.hpp' -print -quit)")/.."
