@@ -2,6 +2,7 @@
 
 #include "accessibleboard.h"
 #include "board/picturereading.h"
+#include "board/positiontext.h"
 #include "board/puzzleboard.h"
 #include "cellcursor.h"
 #include "digitfilter.h"
@@ -182,6 +183,8 @@ public:
     void runShortcut(shortcuts::Hit hit);
     void pastePuzzle();
     void copyPuzzle() const;
+    // The board with its candidates as a pencil-mark grid (Ctrl+Shift+C).
+    void copyPosition();
     void redo() {
         accessibility::willDo(*this, accessibility::Deed::Redo);
         m_board.redo();
@@ -249,6 +252,9 @@ private:
     void applyOuterSize();
     // Lays a read text's puzzle, or says why the text is none.
     void layPuzzleRead(const board::PuzzleRead& read, std::string_view subject);
+    // Lays a text that is a position, digits and candidates; false when it is none, and is to be
+    // read as puzzle text.
+    bool layPositionText(const QString& text, std::string_view subject);
     // Lays a puzzle from outside; source says where from ("the clipboard") to a screen reader.
     void layDigits(const board::PuzzleDigits& digits, const QString& source);
     void layPictureRead(const board::PictureRead& read);

@@ -38,11 +38,11 @@ constexpr std::array kTexts{
     std::pair{Phrase::NoStraggler, u"No cell is down to one candidate"},
     std::pair{Phrase::NoRemaining, u"No digit is down to one place in a row, column or block"},
     std::pair{Phrase::HintsGone, u"Hints hidden"},
-    std::pair{Phrase::FilterDigit, u"Filter %1: %2 can take %1."},
-    std::pair{Phrase::FilterTwo, u"Filter: %1 cells have two candidates."},
-    std::pair{Phrase::FilterTwoOne, u"Filter: 1 cell has two candidates."},
-    std::pair{Phrase::FilterTwoNone, u"Filter: no cell has two candidates."},
-    std::pair{Phrase::FilterOff, u"Filter off."},
+    std::pair{Phrase::FilterDigit, u"Filter %1: %2 can take %1"},
+    std::pair{Phrase::FilterTwo, u"Filter: %1 cells have two candidates"},
+    std::pair{Phrase::FilterTwoOne, u"Filter: 1 cell has two candidates"},
+    std::pair{Phrase::FilterTwoNone, u"Filter: no cell has two candidates"},
+    std::pair{Phrase::FilterOff, u"Filter off"},
     std::pair{Phrase::Cells, u"%1 cells"},
     std::pair{Phrase::OneCell, u"1 cell"},
     std::pair{Phrase::NoCell, u"no cell"},
@@ -61,13 +61,21 @@ constexpr std::array kTexts{
     std::pair{Phrase::PlaceOnly, u"%1 only"},
     std::pair{Phrase::BlockPlace, u"row %1 column %2"},
     std::pair{Phrase::Nowhere, u"nowhere"},
-    std::pair{Phrase::WhereJoin, u"%1; %2; %3."},
-    std::pair{Phrase::NoFilter, u"No filter is on; Alt+1 to Alt+9 show where a digit can go."},
-    std::pair{Phrase::NoCellChosen, u"No cell chosen; the arrow keys choose one."},
-    std::pair{Phrase::NoMarkedLeft, u"No marked cell to the left."},
-    std::pair{Phrase::NoMarkedRight, u"No marked cell to the right."},
-    std::pair{Phrase::NoMarkedUp, u"No marked cell above."},
-    std::pair{Phrase::NoMarkedDown, u"No marked cell below."},
+    std::pair{Phrase::WhereJoin, u"%1; %2; %3"},
+    std::pair{Phrase::NoFilter, u"No filter is on; Alt+1 to Alt+9 show where a digit can go"},
+    std::pair{Phrase::NoCellChosen, u"No cell chosen; the arrow keys choose one"},
+    std::pair{Phrase::NoMarkedLeft, u"No marked cell to the left"},
+    std::pair{Phrase::NoMarkedRight, u"No marked cell to the right"},
+    std::pair{Phrase::NoMarkedUp, u"No marked cell above"},
+    std::pair{Phrase::NoMarkedDown, u"No marked cell below"},
+    std::pair{Phrase::PositionCopied, u"Position copied with its candidates"},
+    std::pair{Phrase::PositionLaid, u"Position from %1, %2, %3"},
+    std::pair{Phrase::Digits, u"%1 digits"},
+    std::pair{Phrase::OneDigit, u"1 digit"},
+    std::pair{Phrase::NoDigits, u"no digits"},
+    std::pair{Phrase::StruckCandidates, u"%1 candidates struck out"},
+    std::pair{Phrase::OneStruckCandidate, u"1 candidate struck out"},
+    std::pair{Phrase::NoStruckCandidates, u"no candidates struck out"},
 };
 
 QString digits(const std::vector<int>& list) {
@@ -159,6 +167,16 @@ QString blankBoard() {
 
 QString laidPuzzle(const QString& source, int count) {
     return say(Phrase::Laid, {source, givens(count)});
+}
+
+QString laidPosition(const QString& source, int digits, int struck) {
+    const QString d = digits == 0   ? say(Phrase::NoDigits)
+                      : digits == 1 ? say(Phrase::OneDigit)
+                                    : say(Phrase::Digits, {QString::number(digits)});
+    const QString s = struck == 0   ? say(Phrase::NoStruckCandidates)
+                      : struck == 1 ? say(Phrase::OneStruckCandidate)
+                                    : say(Phrase::StruckCandidates, {QString::number(struck)});
+    return say(Phrase::PositionLaid, {source, d, s});
 }
 
 QString hints(const std::vector<HintedCandidate>& shown, Phrase noneFound) {

@@ -64,6 +64,15 @@ enum class Phrase {
     NoMarkedRight,
     NoMarkedUp,
     NoMarkedDown,
+    // Positions: copied, and laid with how many digits and struck candidates.
+    PositionCopied,
+    PositionLaid,
+    Digits,
+    OneDigit,
+    NoDigits,
+    StruckCandidates,
+    OneStruckCandidate,
+    NoStruckCandidates,
 };
 
 // The phrase with its %1, %2 ... filled in.
@@ -91,6 +100,9 @@ QString enteredStruck(const Cell& cell);
 QString builtInPuzzle(const QString& name, int givens);
 QString blankBoard();
 QString laidPuzzle(const QString& source, int givens);
+// A position laid: where it came from, how many digits it gives and how many candidates it
+// struck out.
+QString laidPosition(const QString& source, int digits, int struck);
 
 // The candidates a hint shows in large type, each as (row, column, digit), in reading order.
 struct HintedCandidate {

@@ -177,6 +177,8 @@ void TForm1::runShortcut(shortcuts::Hit hit) {
         return pastePuzzle();
     case Action::Copy:
         return copyPuzzle();
+    case Action::CopyPosition:
+        return copyPosition();
     case Action::Undo:
         return btnUnDoClick();
     case Action::Redo:
@@ -293,6 +295,8 @@ bool TForm1::focusNextPrevChild(bool next) {
 
 void TForm1::pastePuzzle() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data != nullptr && layPositionText(data->text(), "The clipboard"))
+        return;
     const board::PuzzleRead read =
         readText(data != nullptr ? data->text() : QString(), "The clipboard");
     // Text first: a spreadsheet offers its cells as text and also as a picture of them, and the
@@ -324,8 +328,47 @@ void TForm1::copyPuzzle() const {
         QString::fromStdString(board::puzzleLine(m_board.digits())));
 }
 
+void TForm1::copyPosition() {
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(board::pencilMarkGrid(m_board.position())));
+    if (accessibility::isListening())
+        accessibility::willDo(*this, accessibility::Deed::Say, nullptr,
+                              announcements::say(announcements::Phrase::PositionCopied));
+}
+
 void TForm1::layPuzzleText(const QString& text, std::string_view subject) {
-    layPuzzleRead(readText(text, subject), subject);
+    if (!layPositionText(text, subject))
+        layPuzzleRead(readText(text, subject), subject);
+}
+
+bool TForm1::layPositionText(const QString& text, std::string_view subject) {
+    const QByteArray utf8 = text.toUtf8();
+    // Pasted text is held to what a dropped file may hold; a position is a few hundred bytes.
+    if (utf8.size() > kMaxPuzzleFileBytes)
+        return false;
+    const std::optional<board::PositionRead> read =
+        board::readPosition(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    if (!read)
+        return false;
+    if (!read->ok()) {
+        showMessage(this, QString::fromStdString(read->problem));
+        return true;
+    }
+    QWidget* gridFrame = ControlByName("Panel82");
+    gridFrame->hide(); // laid as a puzzle is, see layDigits
+    const int struck = m_board.loadPosition(read->position);
+    gridFrame->show();
+    if (accessibility::isListening()) {
+        QString source = QString::fromUtf8(subject.data(), qsizetype(subject.size()));
+        if (!source.isEmpty())
+            source[0] = source[0].toLower();
+        int digits = 0;
+        for (const std::int8_t d : read->position.digits)
+            digits += d != 0;
+        accessibility::willDo(*this, accessibility::Deed::Say, nullptr,
+                              announcements::laidPosition(source, digits, struck));
+    }
+    return true;
 }
 
 void TForm1::layPuzzleRead(const board::PuzzleRead& read, std::string_view subject) {

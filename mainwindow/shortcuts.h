@@ -9,12 +9,13 @@
 namespace shortcuts {
 
 enum class Action {
-    EnterDigit,  // a left click on that candidate of the cell under the pointer
-    StrikeDigit, // a right click on that candidate
-    ClearCell,   // a click on the cell panel under the pointer
-    Paste,       // lays the clipboard's puzzle onto the board
-    Copy,        // the board as one line of 81 characters
-    Undo,        // the Undo button
+    EnterDigit,   // a left click on that candidate of the cell under the pointer
+    StrikeDigit,  // a right click on that candidate
+    ClearCell,    // a click on the cell panel under the pointer
+    Paste,        // lays the clipboard's puzzle onto the board
+    Copy,         // the board as one line of 81 characters
+    CopyPosition, // the board with its candidates, as a pencil-mark grid
+    Undo,         // the Undo button
     Redo,
     // The keyboard's cell cursor: each shows it where it is hidden.
     CursorLeft,
@@ -52,6 +53,9 @@ inline constexpr std::array kBindings{
     Binding{Qt::Key_Insert, Qt::Key_Insert, Qt::ShiftModifier, Action::Paste},
     Binding{Qt::Key_C, Qt::Key_C, Qt::ControlModifier, Action::Copy},
     Binding{Qt::Key_Insert, Qt::Key_Insert, Qt::ControlModifier, Action::Copy},
+    Binding{Qt::Key_C, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, Action::CopyPosition},
+    Binding{Qt::Key_Insert, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier,
+            Action::CopyPosition},
     Binding{Qt::Key_Z, Qt::Key_Z, Qt::ControlModifier, Action::Undo},
     Binding{Qt::Key_Y, Qt::Key_Y, Qt::ControlModifier, Action::Redo},
     Binding{Qt::Key_Z, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Action::Redo},
