@@ -169,6 +169,7 @@ struct GridCells {
     std::size_t count = 0;
     bool someListMore = false;    // a cell lists two or more digits
     bool cornersNoPuzzle = false; // a frame has corners that puzzle text would read as cells
+    bool framed = false;          // a frame line stands above the grid or inside it
 };
 
 GridCells gridCells(std::string_view text) {
@@ -177,9 +178,11 @@ GridCells gridCells(std::string_view text) {
         const std::string_view line = nextLine(text, at);
         std::size_t cells = 0;
         bool corners = false;
+        bool frame = false;
         const bool gridLine = eachWord(line, isBlankOrBar, [&](std::string_view word) {
             const WordKind kind = kindOf(word);
             cells += kind == WordKind::Cell ? 1 : 0;
+            frame = frame || kind == WordKind::Frame;
             corners =
                 corners || (kind == WordKind::Frame && word.find_first_of(".*'") != word.npos);
             return kind != WordKind::Other;
@@ -188,6 +191,7 @@ GridCells gridCells(std::string_view text) {
             break;
         // Only the frame right above the grid is the grid's.
         grid.cornersNoPuzzle = gridLine && (grid.cornersNoPuzzle || corners);
+        grid.framed = gridLine && (grid.framed || frame);
         if (!gridLine || cells == 0)
             continue;
         eachWord(line, isBlankOrBar, [&](std::string_view word) {
@@ -343,6 +347,10 @@ std::optional<PositionRead> readPosition(std::string_view text) {
     // misread, such as the one the writer draws for a board without two candidates in a cell.
     const GridCells grid = gridCells(text);
     if (!grid.someListMore && !grid.cornersNoPuzzle)
+        return std::nullopt;
+    // Digits without a frame that make no grid ("1234") are puzzle text gone wrong, and its
+    // reader says best what is wrong with them.
+    if (grid.count != kCells && !grid.framed)
         return std::nullopt;
     if (grid.count != kCells) {
         return refusedUnlessPuzzle(refused(PositionForm::PencilMarkGrid,

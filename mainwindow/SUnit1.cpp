@@ -68,7 +68,6 @@ CellPanel::CellPanel(QWidget* parent, std::string name) : TPanel(parent), m_name
 
 void CellPanel::setCaption(std::string_view caption) {
     accessibility::aboutToChange(*this);
-    DigitFilter::controlChanged(*this);
     TPanel::setCaption(qs(caption));
 }
 

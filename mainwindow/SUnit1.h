@@ -63,7 +63,7 @@ private:
     // a filter marks.
     void aboutToChange() {
         accessibility::aboutToChange(*parentWidget());
-        DigitFilter::controlChanged(*this);
+        DigitFilter::candidateChanged(*this);
     }
 
     std::string m_name;

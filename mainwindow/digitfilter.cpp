@@ -5,10 +5,14 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
-// How many windows have a filter on: while none has, a control asks nothing more as it paints.
+// How many windows have a filter on, and the filter while it is the only one: while none is on a
+// control asks nothing more as it paints, and with one it finds it without a cast.
 int filtersOn = 0;
+DigitFilter* onlyFilter = nullptr;
 
 int panelAt(int row, int column) {
     return board::panelNumber(row, column);
@@ -18,34 +22,49 @@ int panelAt(int row, int column) {
 
 DigitFilter::~DigitFilter() {
     if (m_which)
-        --filtersOn;
+        countOn(-1);
 }
 
-const DigitFilter* DigitFilter::of(const QWidget& control) {
+void DigitFilter::countOn(int change) {
+    filtersOn += change;
+    if (change > 0)
+        onlyFilter = filtersOn == 1 ? this : nullptr;
+    else if (onlyFilter == this || filtersOn != 1)
+        onlyFilter = nullptr;
+}
+
+DigitFilter* DigitFilter::find(const QWidget& control) {
     if (filtersOn == 0)
         return nullptr;
-    const auto* form = dynamic_cast<const TForm1*>(control.window());
-    const DigitFilter* filter = form != nullptr ? form->digitFilter() : nullptr;
+    const QWidget* window = control.window();
+    if (onlyFilter != nullptr)
+        return window == &onlyFilter->m_form ? onlyFilter : nullptr;
+    const auto* form = dynamic_cast<const TForm1*>(window);
+    DigitFilter* filter = form != nullptr ? const_cast<TForm1*>(form)->digitFilter() : nullptr;
     return filter != nullptr && filter->m_which ? filter : nullptr;
 }
 
-void DigitFilter::controlChanged(QWidget& control) {
-    if (filtersOn == 0)
+void DigitFilter::candidateChanged(CandidateButton& candidate) {
+    DigitFilter* filter = find(candidate);
+    // A digit's marks follow their own control's changes of colour, visibility and caption; only
+    // a cell's two-candidate mark depends on all nine of its candidates.
+    if (filter == nullptr || filter->m_which != kTwoCandidates)
         return;
-    auto* form = dynamic_cast<TForm1*>(control.window());
-    DigitFilter* filter = form != nullptr ? form->digitFilter() : nullptr;
-    if (filter == nullptr || !filter->m_which || filter->m_refreshQueued)
+    const int panel = board::panelOfButton(board::ButtonNumberFromName(candidate.controlName()));
+    if (panel < 1 || panel > board::kCellCount)
         return;
-    // Once per action: an entry changes dozens of candidates, and a cell's two-candidate mark
-    // depends on all nine of them.
-    filter->m_refreshQueued = true;
-    QPointer<TForm1> alive(form);
+    const bool queued = filter->m_changed.any();
+    filter->m_changed.set(std::size_t(panel));
+    if (queued)
+        return;
+    // Once the action has ended: an entry changes dozens of candidates.
+    QPointer<TForm1> alive(&filter->m_form);
     QMetaObject::invokeMethod(
-        form,
+        &filter->m_form,
         [alive, filter] {
             if (alive && alive->digitFilter() == filter) {
-                filter->m_refreshQueued = false;
-                filter->refresh();
+                const auto changed = std::exchange(filter->m_changed, {});
+                filter->refresh(changed, false);
             }
         },
         Qt::QueuedConnection);
@@ -57,19 +76,34 @@ void DigitFilter::toggle(int which) {
         m_which.reset();
     else
         m_which = which;
-    filtersOn += int(m_which.has_value()) - int(wasOn);
-    refresh();
+    if (m_which.has_value() != wasOn)
+        countOn(wasOn ? -1 : 1);
+    m_changed.reset();
+    refresh(std::bitset<board::kCellCount + 1>().set(), true);
 }
 
-void DigitFilter::refresh() {
+void DigitFilter::refresh(const std::bitset<board::kCellCount + 1>& panels, bool all) {
     for (int panel = 1; panel <= board::kCellCount; ++panel) {
-        auto* cell = static_cast<CellPanel*>(m_form.ControlByName("Panel" + std::to_string(panel)));
-        cell->refreshFill();
-        for (int d = 1; d <= 9; ++d) {
-            static_cast<CandidateButton*>(
-                m_form.ControlByName("SpeedButton" + std::to_string(board::buttonNumber(panel, d))))
-                ->refreshLook();
+        if (!panels.test(std::size_t(panel)))
+            continue;
+        // A candidate whose own colour or visibility changed checks its look itself; the others
+        // of its cell change only when the cell's two-candidate mark does.
+        const bool two = m_which == kTwoCandidates && viableCount(panel) == 2;
+        if (!all && two == m_twoMarked.test(std::size_t(panel)))
+            continue;
+        m_twoMarked.set(std::size_t(panel), two);
+        const auto index = std::size_t(panel);
+        if (m_cells[index] == nullptr) {
+            m_cells[index] =
+                static_cast<CellPanel*>(m_form.ControlByName("Panel" + std::to_string(panel)));
+            for (int d = 1; d <= 9; ++d)
+                m_candidates[std::size_t(board::buttonNumber(panel, d))] =
+                    static_cast<CandidateButton*>(m_form.ControlByName(
+                        "SpeedButton" + std::to_string(board::buttonNumber(panel, d))));
         }
+        m_cells[index]->refreshFill();
+        for (int d = 1; d <= 9; ++d)
+            m_candidates[std::size_t(board::buttonNumber(panel, d))]->refreshLook();
     }
 }
 

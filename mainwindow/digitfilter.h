@@ -3,6 +3,10 @@
 #include <QColor>
 #include <QString>
 
+#include "board/numbering.h"
+
+#include <array>
+#include <bitset>
 #include <optional>
 
 class CandidateButton;
@@ -36,10 +40,10 @@ public:
 
     // The filter of the control's window while it is on, or nullptr. One test of a counter while
     // no window has a filter on, so the painting of a player who never filters pays nothing.
-    static const DigitFilter* of(const QWidget& control);
-    // Called after a candidate or a cell has changed; the marks are brought up to date once the
-    // running action has ended.
-    static void controlChanged(QWidget& control);
+    static const DigitFilter* of(const QWidget& control) { return find(control); }
+    // Called after a candidate has changed; the marks it may move are brought up to date once
+    // the running action has ended.
+    static void candidateChanged(CandidateButton& candidate);
 
     QRgb fillOf(const CandidateButton& candidate) const;
     QRgb fillOf(const CellPanel& cell) const;
@@ -56,11 +60,20 @@ public:
     QString stateSentence() const;
 
 private:
+    static DigitFilter* find(const QWidget& control);
+    // Keeps the count of filters that are on, and which one it is while it is the only one.
+    void countOn(int change);
     int viableCount(int panel) const;
     bool viable(int panel, int digit) const;
-    void refresh();
+    // Repaints the marks of the cells given, each with its candidates, where they changed; all
+    // of them after the filter itself changed, else only the cells whose two-candidate mark did.
+    void refresh(const std::bitset<board::kCellCount + 1>& panels, bool all);
 
     TForm1& m_form;
     std::optional<int> m_which;
-    bool m_refreshQueued = false;
+    std::array<CellPanel*, board::kCellCount + 1> m_cells{};
+    std::array<CandidateButton*, board::kButtonCount + 1> m_candidates{};
+    std::bitset<board::kCellCount + 1> m_twoMarked; // as last painted
+    // Cells whose candidates changed since the marks were last brought up to date.
+    std::bitset<board::kCellCount + 1> m_changed;
 };

@@ -63,16 +63,25 @@ QRect bevel(QPainter& painter, const QRect& rect, Bevel kind, int width) {
 } // namespace
 
 void TPanel::refreshFill() {
-    if (fill() != m_paintedFill)
-        update();
+    // Only the face inside the bevels and between the children changes colour: they paint
+    // their own, and the bevels keep theirs.
+    if (fill() == m_paintedFill)
+        return;
+    const int bevels = (m_outer != Bevel::None ? m_bevelWidth : 0) +
+                       (m_inner != Bevel::None ? m_bevelWidth + m_borderWidth : 0);
+    update(QRegion(rect().adjusted(bevels, bevels, -bevels, -bevels)).subtracted(childrenRegion()));
 }
 
-void TPanel::paintEvent(QPaintEvent*) {
+void TPanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     m_paintedFill = fill();
     const QColor color =
         m_paintedFill != 0 ? QColor::fromRgb(m_paintedFill) : platform::resolve(m_color);
-    QRect inside = bevel(painter, rect(), m_outer, m_bevelWidth);
+    // A repaint of the face alone (a mark coming or going) leaves the outer bevel as it is.
+    const int outer = m_outer == Bevel::None ? 0 : m_bevelWidth;
+    QRect inside = rect().adjusted(outer, outer, -outer, -outer);
+    if (!inside.contains(event->rect()))
+        inside = bevel(painter, rect(), m_outer, m_bevelWidth);
     if (m_inner == Bevel::None) {
         // The border is the face's colour: one fill covers both, where the rings would take
         // four lines each, every one of them cut by the clip that the candidates leave.

@@ -218,6 +218,56 @@ void BM_Redo(benchmark::State& state) {
 }
 BENCHMARK(BM_Redo)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// An entry and its Undo with the digit filter off (-1), on a digit (5) or on the cells with two
+// candidates (0): the marks are brought up to date after every change.
+void withFilter(Fixture& f, int which, bool on) {
+    if (which >= 0 && (f.form.digitFilter() == nullptr || !f.form.digitFilter()->which()) == on)
+        f.form.toggleFilter(which);
+    Fixture::settle();
+}
+
+void filterSettings(benchmark::internal::Benchmark* b) {
+    b->Arg(-1)->Arg(5)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+void BM_EnterFiltered(benchmark::State& state) {
+    Fixture& f = fixture();
+    const int which = int(state.range(0));
+    withFilter(f, which, true);
+    const auto [cell, candidate] = f.emptyCell();
+    for (auto _ : state) {
+        state.SetIterationTime(seconds([&] { f.form.SpeedButton1Click(*candidate); }));
+        f.form.btnUnDoClick();
+        Fixture::settle();
+    }
+    withFilter(f, which, false);
+}
+BENCHMARK(BM_EnterFiltered)->Apply(filterSettings);
+
+void BM_UndoFiltered(benchmark::State& state) {
+    Fixture& f = fixture();
+    const int which = int(state.range(0));
+    withFilter(f, which, true);
+    const auto [cell, candidate] = f.emptyCell();
+    for (auto _ : state) {
+        f.form.SpeedButton1Click(*candidate);
+        Fixture::settle();
+        state.SetIterationTime(seconds([&] { f.form.btnUnDoClick(); }));
+    }
+    withFilter(f, which, false);
+}
+BENCHMARK(BM_UndoFiltered)->Apply(filterSettings);
+
+// Turning the filter on or off, the repaint of what it marks included.
+void BM_FilterToggle(benchmark::State& state) {
+    Fixture& f = fixture();
+    const int which = int(state.range(0));
+    for (auto _ : state)
+        state.SetIterationTime(seconds([&] { f.form.toggleFilter(which); }));
+    withFilter(f, which, false);
+}
+BENCHMARK(BM_FilterToggle)->Arg(5)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

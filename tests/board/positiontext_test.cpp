@@ -205,6 +205,7 @@ TEST(PositionText, readsEachFormAndRefusesInItsOwnWords) {
         {"solved grid in rows", solvedRows(""), std::nullopt, ""},
         {"solved grid in threes", solvedRows(" | "), std::nullopt, ""},
         {"puzzle after a digit run", "12\n" + std::string(kEasyLine.substr(2)), std::nullopt, ""},
+        {"a digit run alone", "1234", std::nullopt, ""},
         {"puzzle line and candidate line", std::string(kEasyLine) + easyLine, std::nullopt, ""},
         {"810 characters: no candidate line", easyLine + std::string(81, '.'), std::nullopt, ""},
     };
