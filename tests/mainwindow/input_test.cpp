@@ -447,6 +447,11 @@ TEST_F(InputTest, picturesAreReadByTheHelperAndWhatItReadIsLaid) {
         QByteArray::fromStdString("cells " + unsure + "\nconfidence " + confidence + "\n");
     constexpr qint64 kLimit = 40 * 1024 * 1024;
     const QString photo = write("photo.jpg", "\xFF\xD8\xFF\xE0 photo");
+    // A phone's photo keeps no suffix on its way off the phone; its box size comes first.
+    const QByteArray heicHead("\0\0\0\x18"
+                              "ftypheic",
+                              12);
+    const QString phonePhoto = write("IMG_0042", heicHead + "\0\0\0\0mif1heic");
     const QString atLimit = write("limit.png", QByteArray(kLimit, 'p'));
     const QString overLimit = write("over.png", QByteArray(kLimit + 1, 'p'));
 
@@ -491,6 +496,17 @@ TEST_F(InputTest, picturesAreReadByTheHelperAndWhatItReadIsLaid) {
          "answer", "\xFF\xD8\xFF\xE0 photo", true, unreadMessage},
         {"dropped image data", [&](Window& w) { drop(w, withPicture("dragged")); }, "answer",
          "dragged", true, unreadMessage},
+        {"a HEIC photo dropped without a suffix",
+         [&](Window& w) { drop(w, withUrl(QUrl::fromLocalFile(phonePhoto))); }, "answer",
+         heicHead + "\0\0\0\0mif1heic", true, unreadMessage},
+        {"a HEIC offered after a drawing the reader cannot read",
+         [&](Window& w) {
+             auto* data = new QMimeData;
+             data->setData(QStringLiteral("image/svg+xml"), "<svg/>");
+             data->setData(QStringLiteral("image/heic"), heicHead);
+             paste(w, data);
+         },
+         "answer", heicHead, true, unreadMessage},
         {"a picture of exactly the size limit",
          [&](Window& w) { paste(w, withUrl(QUrl::fromLocalFile(atLimit))); }, "answer",
          QByteArray(kLimit, 'p'), true, unreadMessage},
