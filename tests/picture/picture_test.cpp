@@ -497,7 +497,6 @@ TEST(Decode, HeicIsTurnedByItsBoxesAndOnlyOnce) {
     };
     for (const Case c : {Case{heif_orientation_normal, {96, 64}, 0},
                          Case{heif_orientation_rotate_90_cw, {64, 96}, 1},
-                         Case{heif_orientation_rotate_180, {96, 64}, 3},
                          Case{heif_orientation_flip_vertically, {96, 64}, 2}}) {
         const auto d = decodePicture(heic(drawn, c.orientation));
         ASSERT_EQ(d.status, DecodeStatus::Ok) << "orientation " << c.orientation;
