@@ -1,6 +1,7 @@
 // libFuzzer entry: any bytes through the picture helper's path, from decoding to the verdicts.
-// Qt's image plugins are fuzzed by their makers; what this covers is our use of them and every
-// step after: odd sizes, flat or striped pictures, grids found at the edge of a picture.
+// Qt's image plugins and libheif are fuzzed by their makers; what this covers is our use of them
+// (a HEIF file's claimed size, its errors, its alpha) and every step after: odd sizes, flat or
+// striped pictures, grids found at the edge of a picture.
 
 #include "decode.h"
 #include "reader.h"

@@ -32,13 +32,15 @@ build() {
                   "$root/board/positiontext.cpp" "$root/board/puzzletext.cpp" \
                   -o "$out/position_fuzzer" ;;
     picture)
-        # OpenCV comes as Debian builds it; only our steps carry the sanitizers.
+        # OpenCV and libheif come as Debian builds them; only our steps carry the sanitizers.
         opencv="$(dirname "$(find /usr/include -path '*/opencv2/core.hpp' -print -quit)")/.."
+        read -r -a heif_flags <<<"$(pkg-config --cflags --libs libheif)"
         "$cxx" "${flags[@]}" -I"$root/picture" -isystem "$opencv" \
             -DZARVICK_DIGITNET_PATH="\"$root/picture/digitnet.onnx\"" \
-            "$here/picture_fuzzer.cpp" "$root"/picture/{decode,gridfinder,straighten,normalise}.cpp \
-            "$root"/picture/{digitnet,digitnet_data,reader}.cpp \
-            "${qt_flags[@]}" -lopencv_dnn -lopencv_imgproc -lopencv_core -o "$out/picture_fuzzer" ;;
+            "$here/picture_fuzzer.cpp" "$root"/picture/{decode,heif,gridfinder,straighten}.cpp \
+            "$root"/picture/{normalise,digitnet,digitnet_data,reader}.cpp \
+            "${qt_flags[@]}" "${heif_flags[@]}" -lopencv_dnn -lopencv_imgproc -lopencv_core \
+            -o "$out/picture_fuzzer" ;;
     *) echo "unknown fuzz target: $1" >&2; exit 2 ;;
     esac
 }

@@ -73,9 +73,15 @@ void PictureReader::read(const QByteArray& bytes) {
     m_process->setProgram(helperPath());
     m_process->setStandardErrorFile(QProcess::nullDevice());
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(failure("The picture cannot be read: its reader, zarvick-read-picture, "
-                           "is missing."));
+        if (error != QProcess::FailedToStart)
+            return;
+        // A reader that is there failed for want of something else: a file descriptor for its
+        // pipes, or a process.
+        const QFileInfo helper(m_process->program());
+        finish(failure(helper.isFile() && helper.isExecutable()
+                           ? "The picture reader could not be started."
+                           : "The picture cannot be read: its reader, zarvick-read-picture, "
+                             "is missing."));
     });
     connect(m_process, &QProcess::readyReadStandardOutput, this, [this] {
         if (m_process->bytesAvailable() > kMaxAnswerBytes)

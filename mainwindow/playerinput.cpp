@@ -4,6 +4,7 @@
 #include "SUnit1.h"
 #include "announcements.h"
 #include "messagewindow.h"
+#include "picture/heifsignature.h"
 
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -52,7 +53,8 @@ bool onlyRemoteAddresses(const QMimeData& data) {
 // never decodes it itself. The usual lossless formats first.
 QByteArray pictureData(const QMimeData& data) {
     static constexpr const char* kPreferred[] = {"image/png",  "image/bmp", "image/jpeg",
-                                                 "image/webp", "image/gif", "image/tiff"};
+                                                 "image/webp", "image/gif", "image/tiff",
+                                                 "image/heic", "image/heif"};
     const QStringList formats = data.formats();
     for (const char* format : kPreferred) {
         if (formats.contains(QLatin1String(format)))
@@ -89,9 +91,12 @@ bool isPictureFile(const QString& path, const QByteArray& head) {
         if (start.substr(0, signature.size()) == signature)
             return true;
     }
-    static const QStringList kSuffixes = {"png", "jpg",  "jpeg", "jfif", "bmp",  "gif", "webp",
-                                          "tif", "tiff", "ico",  "pbm",  "pgm",  "ppm", "xbm",
-                                          "xpm", "tga",  "svg",  "svgz", "heic", "avif"};
+    // A HEIF file's kind follows a box size, so it has no fixed first bytes.
+    if (picture::startsAsHeif(start))
+        return true;
+    static const QStringList kSuffixes = {"png", "jpg",  "jpeg", "jfif", "bmp",  "gif",  "webp",
+                                          "tif", "tiff", "ico",  "pbm",  "pgm",  "ppm",  "xbm",
+                                          "xpm", "tga",  "svg",  "svgz", "heic", "heif", "avif"};
     return kSuffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
@@ -424,7 +429,7 @@ void TForm1::layPuzzleFile(const QString& path) {
         showMessage(this, QStringLiteral("The file %1 cannot be read.").arg(name));
         return;
     }
-    if (isPictureFile(path, file.peek(8))) {
+    if (isPictureFile(path, file.peek(qint64(picture::kHeifSignatureBytes)))) {
         // The size is read again from what arrives: a file may grow, or claim no size at all.
         const QByteArray bytes = file.read(kMaxPictureBytes + 1);
         if (file.error() != QFileDevice::NoError) {

@@ -1,4 +1,6 @@
 #include "decode.h"
+#include "heif.h"
+#include "heifsignature.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -7,10 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace picture {
-
-namespace {
 
 cv::Mat toGrey(const QImage& image) {
     cv::Mat grey(image.height(), image.width(), CV_8UC1);
@@ -36,8 +37,6 @@ cv::Mat toGrey(const QImage& image) {
     return grey;
 }
 
-} // namespace
-
 Decoded decodePicture(std::span<const std::uint8_t> bytes) {
     Decoded result;
     if (bytes.size() > kMaxInputBytes) {
@@ -46,6 +45,10 @@ Decoded decodePicture(std::span<const std::uint8_t> bytes) {
     }
     if (bytes.empty())
         return result;
+    const std::string_view head(reinterpret_cast<const char*>(bytes.data()),
+                                std::min(bytes.size(), kHeifSignatureBytes));
+    if (startsAsHeif(head))
+        return decodeHeif(bytes);
     // The header check below misses formats that give no size before decoding; this bounds those.
     QImageReader::setAllocationLimit(256);
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+class QImage;
+
 namespace picture {
 
 inline constexpr std::size_t kMaxInputBytes = 40u * 1024u * 1024u;
@@ -23,5 +25,8 @@ struct Decoded {
 };
 
 Decoded decodePicture(std::span<const std::uint8_t> bytes);
+
+// The grey every decoder hands on, whatever it decoded with.
+cv::Mat toGrey(const QImage& image);
 
 } // namespace picture

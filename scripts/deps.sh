@@ -15,6 +15,7 @@ packages=(
     sway grim jq pulseaudio pulseaudio-utils libcanberra-pulse
     fonts-liberation fonts-dejavu-core
     libopencv-imgproc-dev libopencv-dnn-dev
+    qt6-image-formats-plugins libheif-dev libheif-examples
     python3-opencv python3-pil python3-numpy fonts-dejavu-extra fonts-freefont-ttf
     fonts-noto-core fonts-urw-base35 fonts-crosextra-carlito fonts-crosextra-caladea
     clang-format desktop-file-utils

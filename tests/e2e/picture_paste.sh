@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Under a window manager: a puzzle brought in as a picture. A screenshot of the program itself
-# pasted as image data, a photo-like picture of it copied as a file, the same photo dropped from
-# another program, and a picture without a grid, which only says so. What was laid is read back
-# with Ctrl+C.
+# pasted as image data (PNG, WebP, TIFF), a photo-like picture of it copied as a file, the same
+# photo dropped from another program, and as a phone's HEIC, and a picture without a grid, which
+# only says so. What was laid is read back with Ctrl+C.
 source "$(dirname "$0")/lib.sh"
 DRAG_SOURCE=${4:?usage: picture_paste.sh ZARVICK FINDCLIENT WAYPOINTER DRAGSOURCE}
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -33,6 +33,30 @@ lay_medium() {
     xdotool key ctrl+v
     [ "$(board_after x)" = "$MEDIUM" ] || fail "Medium was not laid from text"
 }
+# Drags the file at PATH from another program and drops it on the board.
+drop_file() {
+    "$DRAG_SOURCE" file "$1" >"$E2E_DIR/drag.log" 2>&1 &
+    E2E_PIDS+=($!)
+    find_window '^Drag source$'
+    local source_id
+    source_id=$(xdotool search --onlyvisible --name '^Drag source$' | head -n1)
+    xdotool windowmove --sync "$source_id" 900 800
+    sleep 0.3
+    xdotool mousemove --sync 960 860 mousedown 1
+    for step in 1 2 3 4 5 6; do
+        xdotool mousemove --sync $((960 - step * 100)) $((860 - step * 80))
+        sleep 0.1
+    done
+    xdotool mousemove --sync $((WIN_X + 300)) $((WIN_Y + 300))
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.5
+    # Gone before the next drag, whose window must be the only one of its name.
+    kill "${E2E_PIDS[-1]}" 2>/dev/null || true
+    wait "${E2E_PIDS[-1]}" 2>/dev/null || true
+    activate_app
+    xdotool mousemove --sync $((WIN_X + 780)) $((WIN_Y + 600))
+}
 
 start_xvfb
 start_openbox
@@ -46,6 +70,16 @@ offer image/png "$ROOT/assets/screenshot-easy.png"
 xdotool key ctrl+v
 have=$(board_after "$MEDIUM")
 [ "$have" = "$EASY" ] || fail "the pasted screenshot laid $have"
+
+# The same screenshot as WebP and as TIFF image data, which Qt's image-format plugins read.
+for kind in webp tiff; do
+    convert "$ROOT/assets/screenshot-easy.png" "$E2E_DIR/screenshot.$kind"
+    lay_medium
+    offer "image/$kind" "$E2E_DIR/screenshot.$kind"
+    xdotool key ctrl+v
+    have=$(board_after "$MEDIUM")
+    [ "$have" = "$EASY" ] || fail "the pasted $kind screenshot laid $have"
+done
 
 # A photo of the screen: in perspective, turned, blurred, unevenly lit and saved as JPEG.
 photo="$E2E_DIR/photo of the screen.jpg"
@@ -62,25 +96,18 @@ have=$(board_after "$MEDIUM")
 
 # The same photo dragged from another program and dropped on the board.
 lay_medium
-"$DRAG_SOURCE" file "$photo" >"$E2E_DIR/drag.log" 2>&1 &
-E2E_PIDS+=($!)
-find_window '^Drag source$'
-source_id=$(xdotool search --onlyvisible --name '^Drag source$' | head -n1)
-xdotool windowmove --sync "$source_id" 900 800
-sleep 0.3
-xdotool mousemove --sync 960 860 mousedown 1
-for step in 1 2 3 4 5 6; do
-    xdotool mousemove --sync $((960 - step * 100)) $((860 - step * 80))
-    sleep 0.1
-done
-xdotool mousemove --sync $((WIN_X + 300)) $((WIN_Y + 300))
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
-activate_app
-xdotool mousemove --sync $((WIN_X + 780)) $((WIN_Y + 600))
+drop_file "$photo"
 have=$(board_after "$MEDIUM")
 [ "$have" = "$EASY" ] || fail "the dropped photo laid $have"
+
+# The photo as a phone stores it, HEIC, made by libheif's encoder from a PNG of it.
+heic="$E2E_DIR/IMG_0042.HEIC"
+convert "$photo" "PNG24:$E2E_DIR/photo.png"
+heif-enc -q 85 -o "$heic" "$E2E_DIR/photo.png" >/dev/null || fail "heif-enc made no HEIC"
+lay_medium
+drop_file "$heic"
+have=$(board_after "$MEDIUM")
+[ "$have" = "$EASY" ] || fail "the dropped HEIC photo laid $have"
 
 # A picture of text only: a message, and the board stays as it was.
 lay_medium

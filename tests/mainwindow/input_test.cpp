@@ -12,6 +12,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -447,6 +451,11 @@ TEST_F(InputTest, picturesAreReadByTheHelperAndWhatItReadIsLaid) {
         QByteArray::fromStdString("cells " + unsure + "\nconfidence " + confidence + "\n");
     constexpr qint64 kLimit = 40 * 1024 * 1024;
     const QString photo = write("photo.jpg", "\xFF\xD8\xFF\xE0 photo");
+    // A phone's photo keeps no suffix on its way off the phone; its box size comes first.
+    const QByteArray heicHead("\0\0\0\x18"
+                              "ftypheic",
+                              12);
+    const QString phonePhoto = write("IMG_0042", heicHead + "\0\0\0\0mif1heic");
     const QString atLimit = write("limit.png", QByteArray(kLimit, 'p'));
     const QString overLimit = write("over.png", QByteArray(kLimit + 1, 'p'));
 
@@ -491,6 +500,17 @@ TEST_F(InputTest, picturesAreReadByTheHelperAndWhatItReadIsLaid) {
          "answer", "\xFF\xD8\xFF\xE0 photo", true, unreadMessage},
         {"dropped image data", [&](Window& w) { drop(w, withPicture("dragged")); }, "answer",
          "dragged", true, unreadMessage},
+        {"a HEIC photo dropped without a suffix",
+         [&](Window& w) { drop(w, withUrl(QUrl::fromLocalFile(phonePhoto))); }, "answer",
+         heicHead + "\0\0\0\0mif1heic", true, unreadMessage},
+        {"a HEIC offered after a drawing the reader cannot read",
+         [&](Window& w) {
+             auto* data = new QMimeData;
+             data->setData(QStringLiteral("image/svg+xml"), "<svg/>");
+             data->setData(QStringLiteral("image/heic"), heicHead);
+             paste(w, data);
+         },
+         "answer", heicHead, true, unreadMessage},
         {"a picture of exactly the size limit",
          [&](Window& w) { paste(w, withUrl(QUrl::fromLocalFile(atLimit))); }, "answer",
          QByteArray(kLimit, 'p'), true, unreadMessage},
@@ -547,4 +567,46 @@ TEST_F(InputTest, picturesAreReadByTheHelperAndWhatItReadIsLaid) {
     const std::string missing =
         "The picture cannot be read: its reader, zarvick-read-picture, is missing.";
     EXPECT_EQ(messages, std::vector<std::string>{missing});
+}
+
+// A reader that is there but cannot be started, for want of a file descriptor for its pipes, is
+// not taken for a missing one; the game says so, and goes on as before.
+TEST_F(InputTest, aReaderThatCannotStartIsNotCalledMissing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString reader = dir.filePath("reader");
+    QFile file(reader);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\ncat >/dev/null\necho nogrid\n");
+    file.close();
+    QFile::setPermissions(reader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("ZARVICK_PICTURE_READER", reader.toUtf8());
+    Window w;
+    w.form.btnMediumClick();
+    const Observed medium = w.observe(0);
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), "PNG bytes");
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    // Every descriptor below the lowest free one is taken, so a limit there leaves none.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit none = saved;
+    none.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    w.key(Qt::Key_V, Qt::ControlModifier);
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 10000));
+    EXPECT_EQ(messages, std::vector<std::string>{"The picture reader could not be started."});
+    EXPECT_TRUE(w.observe(0) == medium);
+    // With descriptors again, the same reader starts and answers.
+    messages.clear();
+    w.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 10000));
+    EXPECT_EQ(messages, std::vector<std::string>{"No Sudoku grid was found in the picture."});
+    qunsetenv("ZARVICK_PICTURE_READER");
 }

@@ -43,9 +43,12 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in fonts-liberation fonts-dejavu-core libqt6widgets6 libjpeg62-turbo \
-    libopencv-dnn406 libopencv-imgproc406; do
+    libopencv-dnn406 libopencv-imgproc406 libheif1; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ ", $recommends," == *", qt6-image-formats-plugins"[\ ,]* ]] ||
+    fail "Recommends lacks qt6-image-formats-plugins: $recommends"
 
 sudo=
 if [ "$(id -u)" -ne 0 ]; then
@@ -80,12 +83,18 @@ exec_name=$(sed -n 's/^Exec=//p' /usr/share/applications/org.example.zarvick.des
 found=$(PATH=$user_path command -v "$exec_name") || fail "Exec=$exec_name is not on $user_path"
 [ "$found" = /usr/games/zarvick ] || fail "Exec=$exec_name have $found, want /usr/games/zarvick"
 
-# The installed picture reader reads the program's own screenshot, whose board holds Easy.
+# The installed picture reader reads the program's own screenshot, whose board holds Easy, as
+# PNG and as HEIC (through the libheif that the package depends on).
 reader=/usr/libexec/zarvick/zarvick-read-picture
 grep -qx "$reader" "$E2E_DIR/files" || fail "the package installed no $reader"
 easy='5.68.............6...6..132.8.3..2.5...9.1...7.1..8.6.679..3...2.............94.8'
-read_cells=$("$reader" <"$source_dir/assets/screenshot-easy.png" | sed -n 's/^cells //p')
-[ "$read_cells" = "$easy" ] || fail "the installed reader read $read_cells, want $easy"
+convert "$source_dir/assets/screenshot-easy.png" "PNG24:$E2E_DIR/screenshot.png"
+heif-enc -q 90 -o "$E2E_DIR/screenshot.heic" "$E2E_DIR/screenshot.png" >/dev/null ||
+    fail "heif-enc made no HEIC"
+for picture in "$source_dir/assets/screenshot-easy.png" "$E2E_DIR/screenshot.heic"; do
+    read_cells=$("$reader" <"$picture" | sed -n 's/^cells //p')
+    [ "$read_cells" = "$easy" ] || fail "the installed reader read $read_cells from $picture, want $easy"
+done
 
 start_xvfb
 start_app

@@ -5,8 +5,10 @@ import io
 import random
 import re
 import struct
+import os
 import subprocess
 import sys
+import tempfile
 import zlib
 
 from PIL import Image, ImageDraw, ImageFont
@@ -65,6 +67,16 @@ def drawn_grid(cell=40, dark=False):
     return image, truth
 
 
+def heic(image):
+    """HEIC bytes made by libheif's own encoder from a PNG of the image."""
+    with tempfile.TemporaryDirectory() as folder:
+        png, out = os.path.join(folder, "in.png"), os.path.join(folder, "out.heic")
+        image.convert("RGB").save(png)
+        subprocess.run(["heif-enc", "-q", "90", "-o", out, png], check=True, capture_output=True)
+        with open(out, "rb") as f:
+            return f.read()
+
+
 def run(data):
     done = subprocess.run([helper], input=data, capture_output=True, timeout=60)
     return done.returncode, done.stdout.decode("utf-8", "replace")
@@ -101,6 +113,13 @@ cases = [
     ("drawn grid", encoded(grid, "PNG"), "cells"),
     ("drawn grid as JPEG", encoded(grid, "JPEG", quality=80), "cells"),
     ("drawn grid, dark, small cells", encoded(dark_grid, "PNG"), "cells"),
+    # Read through Qt's image plugins: refused when the plugins are not installed.
+    ("drawn grid as WebP", encoded(grid, "WEBP", quality=90), "cells"),
+    ("drawn grid as TIFF", encoded(grid, "TIFF"), "cells"),
+    ("drawn grid as HEIC", heic(grid), "cells"),
+    # libheif's errors are answers too.
+    ("truncated HEIC", heic(grid)[:3000], "refused"),
+    ("HEIC of its header alone", heic(grid)[:32], "refused"),
 ]
 failures = 0
 for name, data, expected in cases:

@@ -12,9 +12,11 @@
 #include <QImageWriter>
 
 #include <gtest/gtest.h>
+#include <libheif/heif.h>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -423,6 +425,103 @@ TEST(Decode, LimitsComeBeforeDecoding) {
         for (int i = 0; i < 4; ++i)
             png[29 + std::size_t(i)] = std::uint8_t(crc >> (24 - 8 * i));
         EXPECT_EQ(decodePicture(png).status, status) << w << "x" << h;
+    }
+}
+
+// A HEIC file made here with libheif's own HEVC encoder, stored as drawn and tagged with the
+// orientation it is to be shown in, in its boxes and, as phones do, in its EXIF data as well.
+std::vector<std::uint8_t> heic(const QImage& drawn, heif_orientation orientation) {
+    const QImage rgb = drawn.convertToFormat(QImage::Format_RGB888);
+    const std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
+                                                                         heif_context_free);
+    heif_encoder* encoder = nullptr;
+    heif_image* image = nullptr;
+    EXPECT_EQ(
+        heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &encoder).code,
+        heif_error_Ok);
+    heif_encoder_set_lossy_quality(encoder, 90);
+    heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                      &image);
+    heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8);
+    int stride = 0;
+    std::uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    for (int y = 0; y < rgb.height(); ++y)
+        std::copy_n(rgb.constScanLine(y), rgb.width() * 3, plane + y * stride);
+    heif_encoding_options* options = heif_encoding_options_alloc();
+    options->image_orientation = orientation;
+    heif_image_handle* handle = nullptr;
+    EXPECT_EQ(heif_context_encode_image(context.get(), image, encoder, options, &handle).code,
+              heif_error_Ok);
+    // A big-endian TIFF header and one IFD entry: Orientation (0x0112), SHORT, 1, the value.
+    const std::uint8_t exif[] = {'M',  'M',  0, 42, 0, 0, 0, 8, 0, 1,
+                                 0x01, 0x12, 0, 3,  0, 0, 0, 1, 0, std::uint8_t(orientation),
+                                 0,    0,    0, 0,  0, 0};
+    heif_context_add_exif_metadata(context.get(), handle, exif, int(sizeof exif));
+    heif_image_handle_release(handle);
+    heif_encoding_options_free(options);
+    heif_image_release(image);
+    heif_encoder_release(encoder);
+    std::vector<std::uint8_t> bytes;
+    heif_writer writer{1, [](heif_context*, const void* data, size_t size, void* out) {
+                           auto* b = static_cast<std::vector<std::uint8_t>*>(out);
+                           const auto* p = static_cast<const std::uint8_t*>(data);
+                           b->insert(b->end(), p, p + size);
+                           return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
+                       }};
+    heif_context_write(context.get(), &writer, &bytes);
+    return bytes;
+}
+
+// The dark quarter of a picture drawn with its top-left quarter dark, once decoded.
+int darkQuarter(const cv::Mat& grey) {
+    int dark = -1;
+    for (int q = 0; q < 4; ++q) {
+        const int x = (q % 2) * grey.cols / 2 + grey.cols / 4;
+        const int y = (q / 2) * grey.rows / 2 + grey.rows / 4;
+        if (grey.at<std::uint8_t>(y, x) < 60)
+            dark = dark == -1 ? q : 4; // 4: more than one
+    }
+    return dark;
+}
+
+TEST(Decode, HeicIsTurnedByItsBoxesAndOnlyOnce) {
+    QImage drawn(96, 64, QImage::Format_Grayscale8);
+    drawn.fill(255);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x)
+            drawn.setPixel(x, y, qRgb(0, 0, 0));
+    struct Case {
+        heif_orientation orientation;
+        cv::Size size;
+        int dark; // 0 top left, 1 top right, 2 bottom left, 3 bottom right
+    };
+    for (const Case c : {Case{heif_orientation_normal, {96, 64}, 0},
+                         Case{heif_orientation_rotate_90_cw, {64, 96}, 1},
+                         Case{heif_orientation_flip_vertically, {96, 64}, 2}}) {
+        const auto d = decodePicture(heic(drawn, c.orientation));
+        ASSERT_EQ(d.status, DecodeStatus::Ok) << "orientation " << c.orientation;
+        EXPECT_EQ(d.grey.size(), c.size) << "orientation " << c.orientation;
+        EXPECT_EQ(darkQuarter(d.grey), c.dark) << "orientation " << c.orientation;
+    }
+}
+
+// The size is the file's claim, refused before a tile is decoded; libheif itself decodes a
+// picture whose boxes claim more than its data holds.
+TEST(Decode, HeicPixelLimitComesBeforeDecoding) {
+    QImage drawn(64, 64, QImage::Format_Grayscale8);
+    drawn.fill(200);
+    const auto bytes = heic(drawn, heif_orientation_normal);
+    const char kSize[] = {'i', 's', 'p', 'e'};
+    const auto at = std::search(bytes.begin(), bytes.end(), kSize, kSize + 4) - bytes.begin();
+    ASSERT_LT(std::size_t(at), bytes.size());
+    for (const auto& [w, h, status] : {std::tuple{10000u, 5001u, DecodeStatus::TooManyPixels},
+                                       std::tuple{10000u, 5000u, DecodeStatus::Ok}}) {
+        auto claims = bytes;
+        for (int i = 0; i < 4; ++i) {
+            claims[std::size_t(at + 8 + i)] = std::uint8_t(w >> (24 - 8 * i));
+            claims[std::size_t(at + 12 + i)] = std::uint8_t(h >> (24 - 8 * i));
+        }
+        EXPECT_EQ(decodePicture(claims).status, status) << w << "x" << h;
     }
 }
 
