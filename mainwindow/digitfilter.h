@@ -24,7 +24,7 @@ public:
     static constexpr int kTwoCandidates = 0;
 
     // Light blue fills: a player who tells red from green poorly still tells them from the grey
-    // button face, and the black digits on them read at 10.9:1 and 8.0:1.
+    // button face, and the black digits on them read at 10.9:1 and 8.4:1.
     static constexpr QRgb kCandidateFill = qRgb(128, 192, 255);
     static constexpr QRgb kCellFill = qRgb(96, 168, 240);
 
