@@ -60,16 +60,6 @@ PositionRead refused(PositionForm form, std::string problem) {
     return {form, {}, std::move(problem)};
 }
 
-// The line that starts at text[at], without its end ("\n", "\r\n" or "\r"); at moves past it.
-std::string_view nextLine(std::string_view text, std::size_t& at) {
-    const std::size_t start = at;
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    at = end;
-    if (at < text.size())
-        at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
-    return text.substr(start, end - start);
-}
-
 std::string_view withoutBlanks(std::string_view text, std::string_view blanks) {
     const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)

@@ -33,16 +33,6 @@ std::string countOf(std::size_t count, std::string_view thing) {
     return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
-// The line that starts at text[at], without its end ("\n", "\r\n" or "\r"); at moves past it.
-std::string_view nextLine(std::string_view text, std::size_t& at) {
-    const std::size_t start = at;
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    at = end;
-    if (at < text.size())
-        at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
-    return text.substr(start, end - start);
-}
-
 // A web page's empty table cell often holds a no-break space; in a field it is a blank.
 std::string_view trimmed(std::string_view field) {
     constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
@@ -311,6 +301,15 @@ std::string commaPuzzleText(const PuzzleDigits& digits) {
         text += static_cast<char>('0' + d);
     }
     return text;
+}
+
+std::string_view nextLine(std::string_view text, std::size_t& at) {
+    const std::size_t start = at;
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    at = end;
+    if (at < text.size())
+        at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+    return text.substr(start, end - start);
 }
 
 } // namespace board

@@ -33,6 +33,9 @@ struct PuzzleRead {
 // says why it is no puzzle. A text that is no puzzle leaves every digit 0.
 PuzzleRead readPuzzleText(std::string_view text, std::string_view subject);
 
+// The line that starts at text[at], without its end ("\n", "\r\n" or "\r"); at moves past it.
+std::string_view nextLine(std::string_view text, std::size_t& at);
+
 // The puzzle as one line of 81 characters, "." for an empty cell.
 std::string puzzleLine(const PuzzleDigits& digits);
 

@@ -4,6 +4,7 @@
 // short sentence of valid UTF-8 and leaves every digit 0. A byte-order mark in front, or CRLF
 // for every line end, changes nothing.
 
+#include "fuzzcheck.h"
 #include "puzzletext.h"
 
 #include <cstddef>
@@ -16,25 +17,8 @@ namespace {
 // Far above the longest message: the subject, a field of 12 quoted characters, two numbers.
 constexpr std::size_t kMaxProblemBytes = 200;
 
-void check(bool holds) {
-    if (!holds)
-        __builtin_trap();
-}
-
-bool isUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || at + length > text.size())
-            return false;
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
-                return false;
-        }
-        at += length;
-    }
-    return true;
-}
+using fuzzcheck::check;
+using fuzzcheck::isUtf8;
 
 bool repeatsADigit(const board::PuzzleDigits& digits) {
     for (int unit = 0; unit < 27; ++unit) {

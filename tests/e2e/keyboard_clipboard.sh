@@ -13,21 +13,6 @@ CELL_Y=7
 FACE=212,208,200
 EDGE=64,64,64 # candidate 3's lower edge, while a cell shows its candidates
 
-CLIP_PID=
-cleanup_extra() {
-    [ -n "$CLIP_PID" ] && kill "$CLIP_PID" 2>/dev/null || true
-    e2e_cleanup
-}
-trap cleanup_extra EXIT
-
-# Offers TEXT on the clipboard until the next call takes it over.
-clipboard() {
-    [ -n "$CLIP_PID" ] && kill "$CLIP_PID" 2>/dev/null || true
-    printf '%s' "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
-    CLIP_PID=$!
-    sleep 0.3
-}
-
 # A puzzle line as a spreadsheet copies its grid: nine lines of tab-separated fields, an empty
 # field for each empty cell.
 spreadsheet_rows() {

@@ -10,7 +10,9 @@ E2E_APP_PID=
 E2E_WM_PID=
 E2E_PIDS=() # further processes a test started, ended with it
 
+E2E_CLIP_PID=
 e2e_cleanup() {
+    [ -n "$E2E_CLIP_PID" ] && kill "$E2E_CLIP_PID" 2>/dev/null || true
     [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -84,6 +86,14 @@ stop_app() {
 }
 
 shoot() { import -window root "$E2E_DIR/shot.png"; }
+
+# Offers TEXT on the clipboard until the next call takes it over.
+clipboard() {
+    [ -n "$E2E_CLIP_PID" ] && kill "$E2E_CLIP_PID" 2>/dev/null || true
+    printf '%s' "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+    E2E_CLIP_PID=$!
+    sleep 0.3
+}
 
 # Crops the screen rectangle X Y W H of the last screenshot into FILE.
 crop_shot() { convert "$E2E_DIR/shot.png" -crop "$3x$4+$1+$2" +repage "$5"; }

@@ -7,18 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || fail "xclip is needed (scripts/deps.sh installs it)"
 
-CLIP_PID=
-cleanup_extra() {
-    [ -n "$CLIP_PID" ] && kill "$CLIP_PID" 2>/dev/null || true
-    e2e_cleanup
-}
-trap cleanup_extra EXIT
-clipboard() {
-    [ -n "$CLIP_PID" ] && kill "$CLIP_PID" 2>/dev/null || true
-    printf '%s' "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
-    CLIP_PID=$!
-    sleep 0.3
-}
 key() {
     xdotool key "$@"
     sleep 0.3
