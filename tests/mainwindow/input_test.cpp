@@ -588,14 +588,15 @@ TEST_F(InputTest, aReaderThatCannotStartIsNotCalledMissing) {
     data->setData(QStringLiteral("image/png"), "PNG bytes");
     QGuiApplication::clipboard()->setMimeData(data);
 
-    // Every descriptor below the lowest free one is taken, so a limit there leaves none.
+    // Every descriptor below the lowest free one is taken, so a limit four above leaves four: too
+    // few for the reader's pipes, enough for the sanitizers, which open files to check a type.
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
     const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(lowestFree, 0);
     ::close(lowestFree);
     rlimit none = saved;
-    none.rlim_cur = rlim_t(lowestFree);
+    none.rlim_cur = rlim_t(lowestFree + 4);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
     w.key(Qt::Key_V, Qt::ControlModifier);
     setrlimit(RLIMIT_NOFILE, &saved);
