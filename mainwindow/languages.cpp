@@ -54,4 +54,24 @@ QString install(QCoreApplication& app) {
     return suffix;
 }
 
+QString translated(const board::Sentence& sentence) {
+    if (sentence.context == nullptr)
+        return QString::fromStdString(sentence.source);
+    const QString text = QCoreApplication::translate(sentence.context, sentence.source.c_str(),
+                                                     nullptr, sentence.count);
+    QString filled;
+    filled.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar next = at + 1 < text.size() ? text[at + 1] : QChar();
+        const auto index = static_cast<std::size_t>(next.unicode() - u'1');
+        if (text[at] == u'%' && next >= u'1' && next <= u'9' && index < sentence.arguments.size()) {
+            filled += translated(sentence.arguments[index]);
+            ++at;
+        } else {
+            filled += text[at];
+        }
+    }
+    return filled;
+}
+
 } // namespace languages

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/sentence.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +21,9 @@ QString choose(const QStringList& uiLanguages, const std::function<bool(const QS
 // Installs the program's catalogue and Qt's own for the desktop's language; returns the suffix
 // chosen, empty for English.
 QString install(QCoreApplication& app);
+
+// A sentence of board/ in the player's language: its template and every phrase among its
+// arguments translated, then filled in one pass.
+QString translated(const board::Sentence& sentence);
 
 } // namespace languages
