@@ -300,7 +300,7 @@ PositionRead readLibraryLine(std::string_view line) {
         if (placed)
             continue;
         if (!isDigit(ch) && ch != '.' && ch != '0') {
-            Sentence name = ch == ' ' ? verbatim("\u201C \u201D") : characterName(givens, i);
+            Sentence name = ch == ' ' ? quoted(" ") : characterName(givens, i);
             return refused(
                 kForm,
                 phrase(kContext,

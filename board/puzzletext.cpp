@@ -227,7 +227,7 @@ Sentence characterName(std::string_view text, std::size_t at) {
         phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "a control character"));
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead >= 0x21 && lead < 0x7F)
-        return verbatim("\u201C" + std::string(1, static_cast<char>(lead)) + "\u201D");
+        return quoted(std::string(1, static_cast<char>(lead)));
     if (lead < 0x80)
         return control;
     // The second byte's range rules out overlong forms, surrogates and code points beyond
@@ -245,7 +245,13 @@ Sentence characterName(std::string_view text, std::size_t at) {
     // C1 controls, U+0080 to U+009F, and the no-break space would show as nothing.
     if (lead == 0xC2 && second <= 0xA0)
         return control;
-    return verbatim("\u201C" + std::string(text.substr(at, length)) + "\u201D");
+    return quoted(std::string(text.substr(at, length)));
+}
+
+Sentence quoted(std::string text) {
+    //: A character or a few quoted from the text, in the quotation marks of your language.
+    return phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "\u201C%1\u201D"),
+                  {verbatim(std::move(text))});
 }
 
 Sentence fieldName(std::string_view field) {
@@ -254,17 +260,17 @@ Sentence fieldName(std::string_view field) {
     int characters = 0;
     for (std::size_t at = 0; at < field.size(); ++characters) {
         if (characters == kShownCharacters)
-            return verbatim("\u201C" + shown + "\u2026\u201D");
+            return quoted(shown + "\u2026");
         const bool space = field[at] == ' ' || field[at] == '\t';
-        Sentence name = space ? verbatim("\u201C \u201D") : characterName(field, at);
-        if (name.context != nullptr)
+        Sentence name = space ? quoted(" ") : characterName(field, at);
+        // A character that shows as nothing is named instead of quoted; the name stands alone.
+        if (name.arguments.empty())
             return name;
-        // Drop the quotation marks, three bytes each, around the character.
-        const std::string character = name.source.substr(3, name.source.size() - 6);
+        const std::string& character = name.arguments.front().source;
         shown += character;
         at += space ? 1 : character.size();
     }
-    return verbatim("\u201C" + shown + "\u201D");
+    return quoted(shown);
 }
 
 Sentence repeatedDigitSentence(const PuzzleDigits& digits) {

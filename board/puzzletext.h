@@ -53,6 +53,9 @@ std::string commaPuzzleText(const PuzzleDigits& digits);
 // "a control character", "a byte that is not text".
 Sentence characterName(std::string_view text, std::size_t at);
 
+// Text quoted as the player's language quotes: "“x”" in English.
+Sentence quoted(std::string text);
+
 // A field quoted as the person sees it, a tab as a space, cut short after a few characters; a
 // field holding a character that shows as nothing is named by that character.
 Sentence fieldName(std::string_view field);

@@ -597,6 +597,11 @@
         <source>Block %1 holds %2 %3s.</source>
         <translation>Block %1 enthält die %3 %2.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
