@@ -7,7 +7,19 @@
 namespace board {
 namespace {
 
-constexpr std::string_view kFaultMessage = "The picture could not be read.";
+constexpr const char* kContext = "PictureReading";
+constexpr const char* kFaultMessage =
+    QT_TRANSLATE_NOOP("PictureReading", "The picture could not be read.");
+
+// What the picture reader may answer with "refused", here so that the catalogues hold them: the
+// reader speaks English only, and the game translates what it says.
+[[maybe_unused]] constexpr const char* kReaderRefusals[] = {
+    QT_TRANSLATE_NOOP("PictureReader", "The picture could not be read from the game."),
+    QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 40 MiB."),
+    QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 50 megapixels."),
+    QT_TRANSLATE_NOOP("PictureReader", "The data is not a picture in a format that can be read."),
+    QT_TRANSLATE_NOOP("PictureReader", "The picture needs more memory than the reader may use."),
+};
 constexpr std::size_t kMaxSentenceBytes = 300;
 constexpr std::size_t kMaxNamedCells = 6;
 
@@ -79,9 +91,10 @@ void dropClashes(PictureRead& read, const std::array<int, kCellCount>& confidenc
     }
 }
 
-PictureRead failed(std::string problem) {
+PictureRead failed(Sentence why) {
     PictureRead read;
-    read.problem = std::move(problem);
+    read.problem = why.english();
+    read.why = std::move(why);
     return read;
 }
 
@@ -90,18 +103,22 @@ PictureRead failed(std::string problem) {
 PictureRead readPictureAnswer(std::string_view answer) {
     std::string_view first = takeLine(answer);
     if (first == "nogrid" && answer.empty())
-        return failed("No Sudoku grid was found in the picture.");
+        return failed(
+            phrase(kContext, QT_TRANSLATE_NOOP("PictureReading",
+                                               "No Sudoku grid was found in the picture.")));
     if (startsWith(first, "refused ") && answer.empty()) {
         const std::string_view sentence = first.substr(8);
-        return failed(std::string(isPlainSentence(sentence) ? sentence : kFaultMessage));
+        if (!isPlainSentence(sentence))
+            return failed(phrase(kContext, kFaultMessage));
+        return failed(Sentence{"PictureReader", std::string(sentence), {}, -1});
     }
     const std::string_view second = takeLine(answer);
     if (!startsWith(first, "cells ") || !startsWith(second, "confidence ") || !answer.empty())
-        return failed(std::string(kFaultMessage));
+        return failed(phrase(kContext, kFaultMessage));
     const std::string_view cells = first.substr(6);
     const auto confidence = readConfidences(second.substr(11));
     if (cells.size() != std::size_t(kCellCount) || !confidence)
-        return failed(std::string(kFaultMessage));
+        return failed(phrase(kContext, kFaultMessage));
 
     PictureRead read;
     for (int i = 0; i < kCellCount; ++i) {
@@ -111,33 +128,54 @@ PictureRead readPictureAnswer(std::string_view answer) {
         else if (c == '?')
             read.unread.push_back(i + 1);
         else if (c != '.')
-            return failed(std::string(kFaultMessage));
+            return failed(phrase(kContext, kFaultMessage));
     }
     dropClashes(read, *confidence);
     if (std::all_of(read.digits.begin(), read.digits.end(), [](auto d) { return d == 0; }))
-        return failed("No digit in the picture's grid could be read.");
+        return failed(phrase(kContext, QT_TRANSLATE_NOOP("PictureReading",
+                                                         "No digit in the picture's grid could be "
+                                                         "read.")));
     std::sort(read.unread.begin(), read.unread.end());
     return read;
 }
 
-std::string unreadCellsMessage(const std::vector<int>& unread) {
+Sentence unreadCells(const std::vector<int>& unread) {
     if (unread.empty())
         return {};
     // A long list is not read by anyone; past a handful the rest are counted.
     const std::size_t named = unread.size() > kMaxNamedCells ? kMaxNamedCells - 1 : unread.size();
-    std::string text;
+    Sentence cells;
     for (std::size_t i = 0; i < named; ++i) {
-        if (i > 0)
-            text += (i + 1 == unread.size()) ? " and " : ", ";
-        text += i == 0 ? "Row " : "row ";
-        text += std::to_string(gridRow(unread[i])) + ", column " +
-                std::to_string(gridColumn(unread[i]));
+        const std::vector<Sentence> place{number(gridRow(unread[i])),
+                                          number(gridColumn(unread[i]))};
+        if (i == 0) {
+            cells =
+                phrase(kContext, QT_TRANSLATE_NOOP("PictureReading", "Row %1, column %2"), place);
+            continue;
+        }
+        Sentence cell =
+            phrase(kContext, QT_TRANSLATE_NOOP("PictureReading", "row %1, column %2"), place);
+        //: Joins the cells of a list: "%1 and %2" before the last, "%1, %2" before the others.
+        cells = phrase(kContext,
+                       i + 1 == unread.size() ? QT_TRANSLATE_NOOP("PictureReading", "%1 and %2")
+                                              : QT_TRANSLATE_NOOP("PictureReading", "%1, %2"),
+                       {std::move(cells), std::move(cell)});
     }
-    if (named < unread.size())
-        text += " and " + std::to_string(unread.size() - named) + " other cells";
-    text += unread.size() == 1 ? " could not be read and is left empty."
-                               : " could not be read and are left empty.";
-    return text;
+    if (named < unread.size()) {
+        cells = counted(kContext, QT_TRANSLATE_N_NOOP("PictureReading", "%1 and %n other cells"),
+                        static_cast<int>(unread.size() - named), {std::move(cells)});
+    }
+    //: %1 lists the cells ("Row 2, column 5, row 3, column 1 and 4 other cells").
+    return phrase(
+        kContext,
+        unread.size() == 1
+            ? QT_TRANSLATE_NOOP("PictureReading", "%1 could not be read and is left empty.")
+            : QT_TRANSLATE_NOOP("PictureReading", "%1 could not be read and are left empty."),
+        {std::move(cells)});
+}
+
+std::string unreadCellsMessage(const std::vector<int>& unread) {
+    return unreadCells(unread).english();
 }
 
 } // namespace board

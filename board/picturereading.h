@@ -1,6 +1,7 @@
 #pragma once
 
 #include "puzzletext.h"
+#include "sentence.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ namespace board {
 struct PictureRead {
     PuzzleDigits digits{};
     std::vector<int> unread; // grid indices (1..81), ascending
-    std::string problem;     // empty when a grid was read
+    std::string problem;     // empty when a grid was read; else why's English
+    Sentence why;
 
     bool ok() const { return problem.empty(); }
 };
@@ -27,6 +29,7 @@ struct PictureRead {
 PictureRead readPictureAnswer(std::string_view answer);
 
 // "Row 2, column 5 could not be read and is left empty.", several cells in one sentence.
+Sentence unreadCells(const std::vector<int>& unread);
 std::string unreadCellsMessage(const std::vector<int>& unread);
 
 } // namespace board

@@ -45,19 +45,27 @@ constexpr std::array<std::array<std::uint8_t, kPeerCount>, kCellCount> makePeers
 }
 constexpr auto kPeers = makePeers();
 
-// "Row 4, column 6" for the cell from 0 in reading order, row written as rowWord says.
-std::string cellName(std::size_t cell, std::string_view rowWord) {
+constexpr const char* kContext = "PositionText";
+
+// "Row 4, column 6" (or "row 4, column 6", as name says) for the cell from 0 in reading order.
+Sentence cellName(std::size_t cell, const char* name) {
     const int p = static_cast<int>(cell) + 1;
-    return std::string(rowWord) + " " + std::to_string(gridRow(p)) + ", column " +
-           std::to_string(gridColumn(p));
+    return phrase(kContext, name, {number(gridRow(p)), number(gridColumn(p))});
 }
 
-std::string countOf(std::size_t count, std::string_view thing) {
-    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+// "1 cell", "0 cells", "32 cells".
+Sentence countOf(std::size_t count, const char* one, const char* many) {
+    return count == 1 ? phrase(kContext, one) : counted(kContext, many, static_cast<int>(count));
 }
 
-PositionRead refused(PositionForm form, std::string problem) {
-    return {form, {}, std::move(problem)};
+Sentence cellCount(std::size_t count) {
+    return countOf(count, QT_TRANSLATE_NOOP("PositionText", "1 cell"),
+                   QT_TRANSLATE_N_NOOP("PositionText", "%n cells"));
+}
+
+PositionRead refused(PositionForm form, Sentence why) {
+    std::string problem = why.english();
+    return {form, {}, std::move(problem), std::move(why)};
 }
 
 std::string_view withoutBlanks(std::string_view text, std::string_view blanks) {
@@ -90,7 +98,7 @@ Position withSingleDigitsPlaced(const CellSets& listed) {
 // digits of its peers take all. Candidates a peer's digit takes are dropped, as the board
 // shows them excluded whatever the text says.
 PositionRead finished(PositionForm form, Position position) {
-    if (std::string clash = repeatedDigit(position.digits); !clash.empty())
+    if (Sentence clash = repeatedDigitSentence(position.digits); !clash.empty())
         return refused(form, std::move(clash));
     for (std::size_t cell = 0; cell < kCells; ++cell) {
         if (position.digits[cell] != 0) {
@@ -102,9 +110,12 @@ PositionRead finished(PositionForm form, Position position) {
             taken |= bitOf(position.digits[peer]);
         position.candidates[cell] &= kAllCandidates & ~taken;
         if (position.candidates[cell] == 0)
-            return refused(form, cellName(cell, "Row") + " has no candidate left.");
+            return refused(
+                form,
+                phrase(kContext, QT_TRANSLATE_NOOP("PositionText", "%1 has no candidate left."),
+                       {cellName(cell, QT_TRANSLATE_NOOP("PositionText", "Row %1, column %2"))}));
     }
-    return {form, position, {}};
+    return {form, position, {}, {}};
 }
 
 // Pencil-mark grid, in any frame style and column widths:
@@ -225,13 +236,23 @@ std::size_t firstMisplaced(std::string_view line) {
 PositionRead readCandidateLine(std::string_view line) {
     constexpr PositionForm kForm = PositionForm::CandidateLine;
     if (line.size() != kCandidateLineLength)
-        return refused(kForm, std::string("The candidate line holds ") +
-                                  countOf(line.size(), "character") +
-                                  "; a candidate line has 729.");
+        return refused(
+            kForm,
+            phrase(kContext,
+                   QT_TRANSLATE_NOOP("PositionText",
+                                     "The candidate line holds %1; a candidate line has 729."),
+                   {countOf(line.size(), QT_TRANSLATE_NOOP("PositionText", "1 character"),
+                            QT_TRANSLATE_N_NOOP("PositionText", "%n characters"))}));
     if (const std::size_t at = firstMisplaced(line); at != line.size()) {
-        return refused(kForm, "The candidate line holds a " + std::string(1, line[at]) +
-                                  " where the " + std::to_string(at % 9 + 1) + " of " +
-                                  cellName(at / 9, "row") + " belongs.");
+        //: %1 is the character found, %2 the candidate that belongs there, %3 the cell
+        //: ("row 4, column 6").
+        return refused(
+            kForm,
+            phrase(kContext,
+                   QT_TRANSLATE_NOOP("PositionText",
+                                     "The candidate line holds a %1 where the %2 of %3 belongs."),
+                   {verbatim(std::string(1, line[at])), number(long(at % 9 + 1)),
+                    cellName(at / 9, QT_TRANSLATE_NOOP("PositionText", "row %1, column %2"))}));
     }
     CellSets listed{};
     for (std::size_t at = 0; at < line.size(); ++at)
@@ -271,14 +292,22 @@ PositionRead readLibraryLine(std::string_view line) {
         const char ch = givens[i];
         const bool placed = ch == '+';
         if (placed && (i + 1 == givens.size() || !isDigit(givens[i + 1])))
-            return refused(kForm, "The library line\u2019s givens hold a \u201C+\u201D that marks "
-                                  "no digit.");
+            return refused(kForm,
+                           phrase(kContext, QT_TRANSLATE_NOOP("PositionText",
+                                                              "The library line\u2019s givens "
+                                                              "hold a \u201C+\u201D that marks "
+                                                              "no digit.")));
         if (placed)
             continue;
         if (!isDigit(ch) && ch != '.' && ch != '0') {
-            const std::string name = ch == ' ' ? "\u201C \u201D" : characterName(givens, i);
-            return refused(kForm, std::string("The library line\u2019s givens hold ") + name +
-                                      ", which is neither a digit nor an empty cell.");
+            Sentence name = ch == ' ' ? quoted(" ") : characterName(givens, i);
+            return refused(
+                kForm,
+                phrase(kContext,
+                       QT_TRANSLATE_NOOP("PositionText", "The library line\u2019s givens hold %1, "
+                                                         "which is neither a digit nor an empty "
+                                                         "cell."),
+                       {std::move(name)}));
         }
         if (cells < kCells) {
             position.digits[cells] = static_cast<std::int8_t>(isDigit(ch) ? ch - '0' : 0);
@@ -287,8 +316,11 @@ PositionRead readLibraryLine(std::string_view line) {
         ++cells;
     }
     if (cells != kCells)
-        return refused(kForm, std::string("The library line\u2019s givens hold ") +
-                                  countOf(cells, "cell") + "; a grid has 81.");
+        return refused(kForm, phrase(kContext,
+                                     QT_TRANSLATE_NOOP("PositionText",
+                                                       "The library line\u2019s givens hold %1; a "
+                                                       "grid has 81."),
+                                     {cellCount(cells)}));
     std::string_view malformed;
     eachWord(fields[3], isBlank, [&](std::string_view triple) {
         if (triple.size() != 3 || !std::all_of(triple.begin(), triple.end(), isDigit)) {
@@ -301,8 +333,11 @@ PositionRead readLibraryLine(std::string_view line) {
         return true;
     });
     if (!malformed.empty())
-        return refused(kForm, std::string("The library line deletes ") + fieldName(malformed) +
-                                  ", which is no digit, row and column.");
+        return refused(kForm, phrase(kContext,
+                                     QT_TRANSLATE_NOOP("PositionText",
+                                                       "The library line deletes %1, which is no "
+                                                       "digit, row and column."),
+                                     {fieldName(malformed)}));
     return finished(kForm, position);
 }
 
@@ -320,7 +355,7 @@ std::optional<PositionRead> readPosition(std::string_view text) {
 
     // A form damaged in its length is refused only where puzzle text cannot be read either.
     const auto refusedUnlessPuzzle = [text](PositionRead read) -> std::optional<PositionRead> {
-        if (readPuzzleText(text, {}).ok())
+        if (readPuzzleText(text, std::string_view()).ok())
             return std::nullopt;
         return read;
     };
@@ -343,9 +378,12 @@ std::optional<PositionRead> readPosition(std::string_view text) {
     if (grid.count != kCells && !grid.framed)
         return std::nullopt;
     if (grid.count != kCells) {
-        return refusedUnlessPuzzle(refused(PositionForm::PencilMarkGrid,
-                                           std::string("The pencil-mark grid holds ") +
-                                               countOf(grid.count, "cell") + "; a grid has 81."));
+        return refusedUnlessPuzzle(
+            refused(PositionForm::PencilMarkGrid,
+                    phrase(kContext,
+                           QT_TRANSLATE_NOOP("PositionText",
+                                             "The pencil-mark grid holds %1; a grid has 81."),
+                           {cellCount(grid.count)})));
     }
     return finished(PositionForm::PencilMarkGrid, withSingleDigitsPlaced(grid.listed));
 }

@@ -33,8 +33,9 @@ enum class PositionForm {
 // A position read from text, or the one sentence that says why the text is none.
 struct PositionRead {
     PositionForm form = PositionForm::PencilMarkGrid;
-    Position position; // all empty when the text is refused
-    std::string problem;
+    Position position;   // all empty when the text is refused
+    std::string problem; // why's English
+    Sentence why;
 
     bool ok() const { return problem.empty(); }
 };

@@ -26,11 +26,26 @@ int cellDigit(char ch) {
     return kEmptyCells.find(ch) != std::string_view::npos ? 0 : -1;
 }
 
-// "no cells", "1 cell", "32 cells".
-std::string countOf(std::size_t count, std::string_view thing) {
+constexpr const char* kContext = "PuzzleText";
+
+// "no cells", "1 cell", "32 cells": three texts, since languages count in more than two ways.
+Sentence countOf(std::size_t count, const char* none, const char* one, const char* many) {
     if (count == 0)
-        return "no " + std::string(thing) + "s";
-    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+        return phrase(kContext, none);
+    if (count == 1)
+        return phrase(kContext, one);
+    return counted(kContext, many, static_cast<int>(count));
+}
+
+Sentence cellCount(std::size_t count) {
+    return countOf(count, QT_TRANSLATE_NOOP("PuzzleText", "no cells"),
+                   QT_TRANSLATE_NOOP("PuzzleText", "1 cell"),
+                   QT_TRANSLATE_N_NOOP("PuzzleText", "%n cells"));
+}
+
+void refuse(PuzzleRead& read, Sentence why) {
+    read.problem = why.english();
+    read.why = std::move(why);
 }
 
 // A web page's empty table cell often holds a no-break space; in a field it is a blank.
@@ -106,7 +121,7 @@ char fieldSeparator(std::string_view text) {
 }
 
 // One character per cell; the first 81 cells make the puzzle.
-PuzzleRead readCells(std::string_view text, std::string_view subject) {
+PuzzleRead readCells(std::string_view text, const Sentence& subject) {
     PuzzleRead read;
     std::size_t at = 0;
     std::size_t lineStart = at;
@@ -139,22 +154,28 @@ PuzzleRead readCells(std::string_view text, std::string_view subject) {
             int column = 1;
             for (std::size_t i = lineStart; i + 1 < at; ++i)
                 column += isContinuationByte(text[i]) ? 0 : 1;
-            read.problem = std::string(subject) + " holds " + characterName(text, at - 1) +
-                           " in line " + std::to_string(line) + ", column " +
-                           std::to_string(column) + ", which is neither a digit nor an empty cell.";
+            //: %1 is where the text came from ("The clipboard", "The file …").
+            refuse(read,
+                   phrase(kContext,
+                          QT_TRANSLATE_NOOP("PuzzleText",
+                                            "%1 holds %2 in line %3, column %4, which is neither "
+                                            "a digit nor an empty cell."),
+                          {subject, characterName(text, at - 1), number(line), number(column)}));
             return read;
         }
     }
     if (cells < kCellCount) {
-        read.problem = std::string(subject) + " holds " + countOf(std::size_t(cells), "cell") +
-                       ", a puzzle has " + std::to_string(kCellCount) + ".";
+        //: %1 is where the text came from, %2 how many cells it holds ("32 cells").
+        refuse(read,
+               phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
+                      {subject, cellCount(std::size_t(cells)), number(kCellCount)}));
     }
     return read;
 }
 
 // Nine rows of nine fields each; rows after the ninth are ignored. A field is one cell
 // character, or empty or blank for an empty cell.
-PuzzleRead readFields(std::string_view text, char separator, std::string_view subject) {
+PuzzleRead readFields(std::string_view text, char separator, const Sentence& subject) {
     PuzzleRead read;
     std::size_t row = 0;
     for (std::size_t at = 0; at < text.size() && row < kFieldsPerRow;) {
@@ -164,38 +185,51 @@ PuzzleRead readFields(std::string_view text, char separator, std::string_view su
         const Fields fields = fieldsOf(line, separator);
         ++row;
         if (fields.count != kFieldsPerRow) {
-            read.problem = "Row " + std::to_string(row) + " holds " +
-                           countOf(fields.count, "field") + ", a row has " +
-                           std::to_string(kFieldsPerRow) + ".";
+            refuse(read, phrase(kContext,
+                                QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2, a row has %3."),
+                                {number(long(row)),
+                                 countOf(fields.count, QT_TRANSLATE_NOOP("PuzzleText", "no fields"),
+                                         QT_TRANSLATE_NOOP("PuzzleText", "1 field"),
+                                         QT_TRANSLATE_N_NOOP("PuzzleText", "%n fields")),
+                                 number(kFieldsPerRow)}));
             return read;
         }
         for (std::size_t i = 0; i < kFieldsPerRow; ++i) {
             const std::string_view field = trimmed(fields.first[i]);
             const int digit = field.empty() ? 0 : field.size() == 1 ? cellDigit(field[0]) : -1;
             if (digit < 0) {
-                read.problem = "Row " + std::to_string(row) + ", field " + std::to_string(i + 1) +
-                               " holds " + fieldName(field) +
-                               ", which is neither a digit nor an empty cell.";
+                refuse(read, phrase(kContext,
+                                    QT_TRANSLATE_NOOP("PuzzleText",
+                                                      "Row %1, field %2 holds %3, which is neither "
+                                                      "a digit nor an empty cell."),
+                                    {number(long(row)), number(long(i + 1)), fieldName(field)}));
                 return read;
             }
             read.digits[(row - 1) * kFieldsPerRow + i] = static_cast<std::int8_t>(digit);
         }
     }
     if (row < kFieldsPerRow) {
-        read.problem = std::string(subject) + " holds " + countOf(row, "row") + ", a puzzle has " +
-                       std::to_string(kFieldsPerRow) + ".";
+        refuse(read,
+               phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
+                      {subject,
+                       countOf(row, QT_TRANSLATE_NOOP("PuzzleText", "no rows"),
+                               QT_TRANSLATE_NOOP("PuzzleText", "1 row"),
+                               QT_TRANSLATE_N_NOOP("PuzzleText", "%n rows")),
+                       number(kFieldsPerRow)}));
     }
     return read;
 }
 
 } // namespace
 
-std::string characterName(std::string_view text, std::size_t at) {
+Sentence characterName(std::string_view text, std::size_t at) {
+    const Sentence control =
+        phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "a control character"));
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead >= 0x21 && lead < 0x7F)
-        return "\u201C" + std::string(1, static_cast<char>(lead)) + "\u201D";
+        return quoted(std::string(1, static_cast<char>(lead)));
     if (lead < 0x80)
-        return "a control character";
+        return control;
     // The second byte's range rules out overlong forms, surrogates and code points beyond
     // U+10FFFF, so that the name quoted in a message is text itself.
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
@@ -207,36 +241,55 @@ std::string characterName(std::string_view text, std::size_t at) {
     for (std::size_t i = 2; valid && i < length; ++i)
         valid = isContinuationByte(text[at + i]);
     if (!valid)
-        return "a byte that is not text";
+        return phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "a byte that is not text"));
     // C1 controls, U+0080 to U+009F, and the no-break space would show as nothing.
     if (lead == 0xC2 && second <= 0xA0)
-        return "a control character";
-    return "\u201C" + std::string(text.substr(at, length)) + "\u201D";
+        return control;
+    return quoted(std::string(text.substr(at, length)));
 }
 
-std::string fieldName(std::string_view field) {
+Sentence quoted(std::string text) {
+    //: A character or a few quoted from the text, in the quotation marks of your language.
+    return phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "\u201C%1\u201D"),
+                  {verbatim(std::move(text))});
+}
+
+Sentence fieldName(std::string_view field) {
     constexpr int kShownCharacters = 12;
     std::string shown;
     int characters = 0;
     for (std::size_t at = 0; at < field.size(); ++characters) {
         if (characters == kShownCharacters)
-            return "\u201C" + shown + "\u2026\u201D";
+            return quoted(shown + "\u2026");
         const bool space = field[at] == ' ' || field[at] == '\t';
-        std::string name = space ? "\u201C \u201D" : characterName(field, at);
-        if (!name.starts_with("\u201C"))
+        Sentence name = space ? quoted(" ") : characterName(field, at);
+        // A character that shows as nothing is named instead of quoted; the name stands alone.
+        if (name.arguments.empty())
             return name;
-        // Drop the quotation marks, three bytes each, around the character.
-        name = name.substr(3, name.size() - 6);
-        shown += name;
-        at += space ? 1 : name.size();
+        const std::string& character = name.arguments.front().source;
+        shown += character;
+        at += space ? 1 : character.size();
     }
-    return "\u201C" + shown + "\u201D";
+    return quoted(shown);
 }
 
-std::string repeatedDigit(const PuzzleDigits& digits) {
-    static constexpr std::string_view kCounts[] = {"",     "",    "two",   "three", "four",
-                                                   "five", "six", "seven", "eight", "nine"};
-    static constexpr std::string_view kUnits[] = {"Row", "Column", "Block"};
+Sentence repeatedDigitSentence(const PuzzleDigits& digits) {
+    //: How often a digit stands in one row, column or block, as said in "Row 3 holds two 7s."
+    static constexpr const char* kCounts[] = {"",
+                                              "",
+                                              QT_TRANSLATE_NOOP("PuzzleText", "two"),
+                                              QT_TRANSLATE_NOOP("PuzzleText", "three"),
+                                              QT_TRANSLATE_NOOP("PuzzleText", "four"),
+                                              QT_TRANSLATE_NOOP("PuzzleText", "five"),
+                                              QT_TRANSLATE_NOOP("PuzzleText", "six"),
+                                              QT_TRANSLATE_NOOP("PuzzleText", "seven"),
+                                              QT_TRANSLATE_NOOP("PuzzleText", "eight"),
+                                              QT_TRANSLATE_NOOP("PuzzleText", "nine")};
+    //: %2 is how often ("two"), %3 the digit; "s" makes the digit plural in English.
+    static constexpr const char* kUnits[] = {
+        QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2 %3s."),
+        QT_TRANSLATE_NOOP("PuzzleText", "Column %1 holds %2 %3s."),
+        QT_TRANSLATE_NOOP("PuzzleText", "Block %1 holds %2 %3s.")};
     for (int kind = 0; kind < 3; ++kind) {
         for (int unit = 1; unit <= 9; ++unit) {
             std::array<int, 10> seen{};
@@ -255,8 +308,8 @@ std::string repeatedDigit(const PuzzleDigits& digits) {
             for (int d = 1; d <= 9; ++d) {
                 const int times = seen[static_cast<std::size_t>(d)];
                 if (times > 1) {
-                    return std::string(kUnits[kind]) + " " + std::to_string(unit) + " holds " +
-                           std::string(kCounts[times]) + " " + std::to_string(d) + "s.";
+                    return phrase(kContext, kUnits[kind],
+                                  {number(unit), phrase(kContext, kCounts[times]), number(d)});
                 }
             }
         }
@@ -264,7 +317,15 @@ std::string repeatedDigit(const PuzzleDigits& digits) {
     return {};
 }
 
+std::string repeatedDigit(const PuzzleDigits& digits) {
+    return repeatedDigitSentence(digits).english();
+}
+
 PuzzleRead readPuzzleText(std::string_view text, std::string_view subject) {
+    return readPuzzleText(text, verbatim(std::string(subject)));
+}
+
+PuzzleRead readPuzzleText(std::string_view text, const Sentence& subject) {
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     const char separator = fieldSeparator(text);
@@ -278,7 +339,7 @@ PuzzleRead readPuzzleText(std::string_view text, std::string_view subject) {
             read = cells;
     }
     if (read.ok())
-        read.problem = repeatedDigit(read.digits);
+        refuse(read, repeatedDigitSentence(read.digits));
     if (!read.ok())
         read.digits = {};
     return read;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbering.h"
+#include "sentence.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,8 @@ using PuzzleDigits = std::array<std::int8_t, kCellCount>;
 // A puzzle read from text, or the reason why the text is not one.
 struct PuzzleRead {
     PuzzleDigits digits{};
-    std::string problem; // empty when the text is a puzzle
+    std::string problem; // empty when the text is a puzzle; else why's English
+    Sentence why;
 
     bool ok() const { return problem.empty(); }
 };
@@ -32,6 +34,8 @@ struct PuzzleRead {
 // The text is UTF-8; subject names where it came from ("The clipboard") in the sentence that
 // says why it is no puzzle. A text that is no puzzle leaves every digit 0.
 PuzzleRead readPuzzleText(std::string_view text, std::string_view subject);
+// The same, with the subject a sentence to translate ("The file %1").
+PuzzleRead readPuzzleText(std::string_view text, const Sentence& subject);
 
 // The line that starts at text[at], without its end ("\n", "\r\n" or "\r"); at moves past it.
 std::string_view nextLine(std::string_view text, std::size_t& at);
@@ -47,14 +51,18 @@ std::string commaPuzzleText(const PuzzleDigits& digits);
 
 // The character that starts at text[at], quoted, or named where it would show as nothing:
 // "a control character", "a byte that is not text".
-std::string characterName(std::string_view text, std::size_t at);
+Sentence characterName(std::string_view text, std::size_t at);
+
+// Text quoted as the player's language quotes: "“x”" in English.
+Sentence quoted(std::string text);
 
 // A field quoted as the person sees it, a tab as a space, cut short after a few characters; a
 // field holding a character that shows as nothing is named by that character.
-std::string fieldName(std::string_view field);
+Sentence fieldName(std::string_view field);
 
 // "Row 3 holds two 7s." for the first unit, in the order rows, columns, blocks, in which a
 // given digit repeats; empty when none does.
+Sentence repeatedDigitSentence(const PuzzleDigits& digits);
 std::string repeatedDigit(const PuzzleDigits& digits);
 
 } // namespace board

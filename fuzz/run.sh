@@ -27,10 +27,11 @@ build() {
     jpeg) "$cxx" "${flags[@]}" "$here/jpeg_fuzzer.cpp" "$root/images/jpegloader.cpp" \
               "${qt_flags[@]}" -ljpeg -o "$out/jpeg_fuzzer" ;;
     puzzletext) "$cxx" "${flags[@]}" -I"$root/board" "$here/puzzletext_fuzzer.cpp" \
-                    "$root/board/puzzletext.cpp" -o "$out/puzzletext_fuzzer" ;;
+                    "$root/board/puzzletext.cpp" "$root/board/sentence.cpp" \
+                    -o "$out/puzzletext_fuzzer" ;;
     position) "$cxx" "${flags[@]}" -I"$root/board" "$here/position_fuzzer.cpp" \
                   "$root/board/positiontext.cpp" "$root/board/puzzletext.cpp" \
-                  -o "$out/position_fuzzer" ;;
+                  "$root/board/sentence.cpp" -o "$out/position_fuzzer" ;;
     picture)
         # OpenCV and libheif come as Debian builds them; only our steps carry the sanitizers.
         opencv="$(dirname "$(find /usr/include -path '*/opencv2/core.hpp' -print -quit)")/.."

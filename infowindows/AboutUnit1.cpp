@@ -8,6 +8,7 @@
 #include "widgets/label.h"
 #include "widgets/panel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <array>
@@ -37,8 +38,8 @@ std::string updateAddress(std::string_view programVersion) {
 }
 
 TAboutBox::TAboutBox(const QString& programVersion, QWidget* owner)
-    : InfoDialog(owner, QStringLiteral("About"), QSize(306, 247),
-                 platform::makeFont("MS Sans Serif", 11)) {
+    //: The About window's title.
+    : InfoDialog(owner, tr("About"), QSize(306, 247), platform::makeFont("MS Sans Serif", 11)) {
     setObjectName(QStringLiteral("AboutBox"));
 
     auto* panel = new widgets::TPanel(this);
@@ -49,16 +50,17 @@ TAboutBox::TAboutBox(const QString& programVersion, QWidget* owner)
     auto* icon = new widgets::TImage(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setGeometry(8, 8, 89, 89);
-    icon->setAccessibleName(QStringLiteral("Picture: an empty puzzle grid"));
+    //: Read by Orca for the program's picture.
+    icon->setAccessibleName(tr("Picture: an empty puzzle grid"));
     icon->setDrawer([this](QPainter& painter, const QRect& rect) {
         if (TJvGIFImage* gif = picture())
             drawGif(painter, rect, *gif);
     });
 
     m_productName = addLabel(panel, "ProductName", QString(), QRect(112, 16, 88, 13), false);
-    addLabel(panel, "Version", qs(kCopyrightNotice), QRect(112, 40, 122, 13), false);
-    addLabel(panel, "Copyright",
-             QStringLiteral("Helps solve Sudoku puzzles. Click on 'Easy' to begin."),
+    addLabel(panel, "Version", tr(kCopyrightNotice.data()), QRect(112, 40, 122, 13), false);
+    //: Two lines of 136 px in 11 px type; 'Easy' names the button.
+    addLabel(panel, "Copyright", tr("Helps solve Sudoku puzzles. Click on 'Easy' to begin."),
              QRect(112, 64, 136, 26), true);
 
     struct Link {
@@ -112,7 +114,8 @@ QByteArray TAboutBox::storedPictureData() {
 }
 
 void TAboutBox::FormCreate(const QString& programVersion) {
-    m_productName->setText(QStringLiteral("Zarvick, Version ") + programVersion);
+    //: One line of 88 px in 11 px type; %1 is the version.
+    m_productName->setText(tr("Zarvick, Version %1").arg(programVersion));
 }
 
 void TAboutBox::CommentsClick() {

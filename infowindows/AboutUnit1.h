@@ -2,6 +2,10 @@
 
 #include "infodialog.h"
 
+#include <QCoreApplication>
+
+#include <QtGlobal>
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,7 +21,9 @@ class TLabel;
 // for examples, so that nothing is ever sent to somebody else's server.
 inline constexpr std::string_view kHomePage = "https://zarvick.example.org";
 inline constexpr std::string_view kContactMail = "mail@zarvick.example.org";
-inline constexpr std::string_view kCopyrightNotice = "(c) 2026 The Zarvick developers";
+//: The copyright line, in About and the main window's title; 122 px in About.
+inline constexpr std::string_view kCopyrightNotice =
+    QT_TRANSLATE_NOOP("TAboutBox", "(c) 2026 The Zarvick developers");
 
 // Hands text of at most 255 characters to the desktop shell. A longer text would have to be
 // cut, and a cut address opens the wrong page, so it is not handed over at all.
@@ -28,6 +34,8 @@ std::string updateAddress(std::string_view programVersion);
 
 // The About window: the program's name and version, its picture and its two links.
 class TAboutBox final : public InfoDialog {
+    Q_DECLARE_TR_FUNCTIONS(TAboutBox)
+
 public:
     TAboutBox(const QString& programVersion, QWidget* owner);
     ~TAboutBox() override;

@@ -2,8 +2,12 @@
 
 #include "infodialog.h"
 
+#include <QCoreApplication>
+
 // The Help window: one fixed page of texts and three pictures of the main window.
 class THelpBox final : public InfoDialog {
+    Q_DECLARE_TR_FUNCTIONS(THelpBox)
+
 public:
     explicit THelpBox(QWidget* owner);
 };

@@ -3,6 +3,7 @@
 #include "platform/titlebar.h"
 #include "widgets/label.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -31,7 +32,8 @@ void InfoDialog::showEvent(QShowEvent* event) {
 }
 
 QPushButton* InfoDialog::addOkButton(const QRect& geometry) {
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    //: The button that closes About and Help, 75 x 25 px.
+    auto* ok = new QPushButton(QCoreApplication::translate("InfoDialog", "OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(geometry);
     ok->setDefault(true);

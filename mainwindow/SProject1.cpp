@@ -2,6 +2,7 @@
 #include "accessibleboard.h"
 #include "infowindows/AboutUnit1.h"
 #include "infowindows/HelpUnit1.h"
+#include "languages.h"
 #include "platform/colorscheme.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Names the installed desktop entry, so that a Wayland shell pairs the window with it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zarvick"));
+    languages::install(app);
     platform::applyClassicLook(app);
     accessibility::install();
 

@@ -174,7 +174,8 @@ void TForm1::buildHiddenControls() {
     auto* clean = new widgets::TJvXPButton(this);
     addControl(layout::kCleanButton.name, clean, nullptr);
     place(clean, layout::kCleanButton.rect);
-    clean->setCaption(QStringLiteral("Clean"));
+    //: A button that is never shown.
+    clean->setCaption(tr("Clean"));
     clean->setOnClick([this] { btnCleanClick(); });
     clean->hide();
 }
@@ -189,7 +190,8 @@ void TForm1::buildSidePanel() {
     std::array<widgets::TGroupBox*, layout::kGroupBoxes.size()> boxes{};
     for (std::size_t i = 0; i < layout::kGroupBoxes.size(); ++i) {
         const auto& entry = layout::kGroupBoxes[i];
-        boxes[i] = new widgets::TGroupBox(side, qs(entry.caption), boxFont);
+        boxes[i] = new widgets::TGroupBox(
+            side, QCoreApplication::translate("TForm1", entry.caption.data()), boxFont);
         addControl(entry.name, boxes[i], nullptr);
         place(boxes[i], entry.rect);
     }
@@ -199,7 +201,7 @@ void TForm1::buildSidePanel() {
         auto* button = new widgets::TJvXPButton(boxes[entry.groupBox]);
         addControl(entry.name, button, nullptr);
         place(button, entry.rect);
-        button->setCaption(qs(entry.caption));
+        button->setCaption(QCoreApplication::translate("TForm1", entry.caption.data()));
         button->setFont(platform::makeFont(entry.face, layout::kCommandFontHeight));
         const layout::Command command = entry.command;
         button->setOnClick([this, command] { runCommand(command); });
@@ -238,7 +240,10 @@ void TForm1::runCommand(layout::Command command) {
 }
 
 void TForm1::FormCreate() {
-    setWindowTitle(QStringLiteral("Zarvick V0.9 ") + qs(kCopyrightNotice));
+    //: The main window's title: %1 the version, %2 the copyright line.
+    setWindowTitle(tr("Zarvick V%1 %2")
+                       .arg(qs(kProgramVersion),
+                            QCoreApplication::translate("TAboutBox", kCopyrightNotice.data())));
     m_programVersion = qs(kProgramVersion);
     m_board.initialise();
     if (platform::primaryScreenHeight() < 756)

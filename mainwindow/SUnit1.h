@@ -14,6 +14,7 @@
 #include "widgets/panel.h"
 #include "widgets/speedbutton.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -114,6 +115,8 @@ private:
 
 // The main window. It owns the controls and the board, and wires every handler.
 class TForm1 final : public QWidget, public board::BoardHost {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     TForm1();
     ~TForm1() override;
@@ -162,16 +165,19 @@ public:
         m_board.btnBlankClick();
     }
     void btnEasyClick() {
-        accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr, QStringLiteral("Easy"));
+        //: The easy puzzle's name in "%1 puzzle, %2", said when it is laid.
+        accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
+                              QCoreApplication::translate("Announcements", "Easy"));
         m_board.btnEasyClick();
     }
     void btnMediumClick() {
         accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
-                              QStringLiteral("Medium"));
+                              QCoreApplication::translate("Announcements", "Medium"));
         m_board.btnMediumClick();
     }
     void btnDifficultClick() {
-        accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr, QStringLiteral("Hard"));
+        accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
+                              QCoreApplication::translate("Announcements", "Hard"));
         m_board.btnDifficultClick();
     }
     void btnAboutClick();

@@ -133,12 +133,16 @@ public:
 
     QString localizedActionDescription(const QString& name) const override {
         if (name == clearAction())
-            return QStringLiteral("Clears the cell");
+            //: What a cell's action does, as a screen reader may say; Orca speaks it.
+            return QCoreApplication::translate("AccessibleBoard", "Clears the cell");
         for (int d = 1; d <= 9; ++d) {
             if (name == enterAction(d))
-                return QStringLiteral("Enters %1 into the cell").arg(d);
+                return QCoreApplication::translate("AccessibleBoard", "Enters %1 into the cell")
+                    .arg(d);
             if (name == strikeAction(d, false) || name == strikeAction(d, true))
-                return QStringLiteral("Strikes %1 out, or restores it once struck").arg(d);
+                return QCoreApplication::translate("AccessibleBoard",
+                                                   "Strikes %1 out, or restores it once struck")
+                    .arg(d);
         }
         return {};
     }
@@ -168,11 +172,18 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    static QString enterAction(int d) { return QStringLiteral("Enter %1").arg(d); }
-    static QString strikeAction(int d, bool struck) {
-        return (struck ? QStringLiteral("Restore %1") : QStringLiteral("Strike out %1")).arg(d);
+    // The actions' names are what a screen reader lists for a cell, so they are translated; the
+    // name is also how doAction knows the action, and both sides translate alike.
+    static QString enterAction(int d) {
+        //: A cell's action: enter the digit %1.
+        return QCoreApplication::translate("AccessibleBoard", "Enter %1").arg(d);
     }
-    static QString clearAction() { return QStringLiteral("Clear"); }
+    static QString strikeAction(int d, bool struck) {
+        return (struck ? QCoreApplication::translate("AccessibleBoard", "Restore %1")
+                       : QCoreApplication::translate("AccessibleBoard", "Strike out %1"))
+            .arg(d);
+    }
+    static QString clearAction() { return QCoreApplication::translate("AccessibleBoard", "Clear"); }
     CellPanel* cell() const { return static_cast<CellPanel*>(widget()); }
 };
 
@@ -303,7 +314,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return QStringLiteral("Board");
+            //: The grid's name, spoken by Orca when the focus enters it.
+            return QCoreApplication::translate("AccessibleBoard", "Board");
         return QAccessibleWidget::text(t);
     }
 

@@ -1,5 +1,7 @@
 #include "announcements.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -8,74 +10,103 @@ namespace announcements {
 namespace {
 
 // Sentences are short and start with what changed, since a screen reader user hears them while
-// moving on; "Ctrl+4" names the key the player presses.
+// moving on; "Ctrl+4" names the key the player presses. Each is a source text of the context
+// "Announcements": Orca speaks them, none is shown. A count that can be any number is a %n
+// text; 0 and 1 have texts of their own, as English says "no cell" and "1 cell".
 constexpr std::array kTexts{
-    std::pair{Phrase::Cell, u"Row %1, column %2: %3"},
-    std::pair{Phrase::Candidates, u"empty, candidates %1"},
-    std::pair{Phrase::NoCandidates, u"empty, no candidates"},
-    std::pair{Phrase::StruckOut, u", struck out %1"},
-    std::pair{Phrase::Excluded, u"; %1 was excluded here by row %2, column %3"},
-    std::pair{Phrase::WasStruck, u"; %1 was struck out here"},
+    std::pair{Phrase::Cell, QT_TRANSLATE_NOOP("Announcements", "Row %1, column %2: %3")},
+    std::pair{Phrase::Candidates, QT_TRANSLATE_NOOP("Announcements", "empty, candidates %1")},
+    std::pair{Phrase::NoCandidates, QT_TRANSLATE_NOOP("Announcements", "empty, no candidates")},
+    //: Added to a cell's reading after its candidates.
+    std::pair{Phrase::StruckOut, QT_TRANSLATE_NOOP("Announcements", ", struck out %1")},
+    //: Added to a cell's reading when a digit entered there is excluded by a peer.
+    std::pair{Phrase::Excluded,
+              QT_TRANSLATE_NOOP("Announcements", "; %1 was excluded here by row %2, column %3")},
+    //: Added to a cell's reading when a digit entered there was struck out.
+    std::pair{Phrase::WasStruck, QT_TRANSLATE_NOOP("Announcements", "; %1 was struck out here")},
     std::pair{Phrase::UndoneStrike,
-              u"Undone in the log only: %1 stays struck out at row %2, column %3; "
-              u"Ctrl+%1 restores it"},
+              QT_TRANSLATE_NOOP("Announcements", "Undone in the log only: %1 stays struck out at "
+                                                 "row %2, column %3; Ctrl+%1 restores it")},
     std::pair{Phrase::UndoneRestore,
-              u"Undone in the log only: %1 stays restored at row %2, column %3; "
-              u"Ctrl+%1 strikes it out"},
-    std::pair{Phrase::RedoneStrike, u"Redone in the log only: %1 stays struck out at row %2, "
-                                    u"column %3"},
-    std::pair{Phrase::RedoneRestore, u"Redone in the log only: %1 stays restored at row %2, "
-                                     u"column %3"},
-    std::pair{Phrase::NothingToUndo, u"Nothing to undo"},
-    std::pair{Phrase::NothingToRedo, u"Nothing to redo"},
-    std::pair{Phrase::BuiltIn, u"%1 puzzle, %2"},
-    std::pair{Phrase::BlankBoard, u"Blank board, %1"},
-    std::pair{Phrase::Laid, u"Puzzle from %1, %2"},
-    std::pair{Phrase::Givens, u"%1 givens"},
-    std::pair{Phrase::OneGiven, u"1 given"},
-    std::pair{Phrase::NoGivens, u"no givens"},
-    std::pair{Phrase::Hint, u"Row %1, column %2: %3"},
-    std::pair{Phrase::NoStraggler, u"No cell is down to one candidate"},
-    std::pair{Phrase::NoRemaining, u"No digit is down to one place in a row, column or block"},
-    std::pair{Phrase::HintsGone, u"Hints hidden"},
-    std::pair{Phrase::FilterDigit, u"Filter %1: %2 can take %1"},
-    std::pair{Phrase::FilterTwo, u"Filter: %1 cells have two candidates"},
-    std::pair{Phrase::FilterTwoOne, u"Filter: 1 cell has two candidates"},
-    std::pair{Phrase::FilterTwoNone, u"Filter: no cell has two candidates"},
-    std::pair{Phrase::FilterOff, u"Filter off"},
-    std::pair{Phrase::Cells, u"%1 cells"},
-    std::pair{Phrase::OneCell, u"1 cell"},
-    std::pair{Phrase::NoCell, u"no cell"},
-    std::pair{Phrase::WhereRow, u"%1 in row %2: %3"},
-    std::pair{Phrase::RowHolds, u"%1: row %2 holds %1"},
-    std::pair{Phrase::WhereColumn, u"in column %1: %2"},
-    std::pair{Phrase::ColumnHolds, u"column %1 holds %2"},
-    std::pair{Phrase::WhereBlock, u"in block %1: %2"},
-    std::pair{Phrase::BlockHolds, u"block %1 holds %2"},
-    std::pair{Phrase::TwoWhereRow, u"Cells with two candidates in row %1: %2"},
-    std::pair{Phrase::ColumnsList, u"columns %1 and %2"},
-    std::pair{Phrase::ColumnOnly, u"column %1 only"},
-    std::pair{Phrase::RowsList, u"rows %1 and %2"},
-    std::pair{Phrase::RowOnly, u"row %1 only"},
-    std::pair{Phrase::PlacesList, u"%1 and %2"},
-    std::pair{Phrase::PlaceOnly, u"%1 only"},
-    std::pair{Phrase::BlockPlace, u"row %1 column %2"},
-    std::pair{Phrase::Nowhere, u"nowhere"},
-    std::pair{Phrase::WhereJoin, u"%1; %2; %3"},
-    std::pair{Phrase::NoFilter, u"No filter is on; Alt+1 to Alt+9 show where a digit can go"},
-    std::pair{Phrase::NoCellChosen, u"No cell chosen; the arrow keys choose one"},
-    std::pair{Phrase::NoMarkedLeft, u"No marked cell to the left"},
-    std::pair{Phrase::NoMarkedRight, u"No marked cell to the right"},
-    std::pair{Phrase::NoMarkedUp, u"No marked cell above"},
-    std::pair{Phrase::NoMarkedDown, u"No marked cell below"},
-    std::pair{Phrase::PositionCopied, u"Position copied with its candidates"},
-    std::pair{Phrase::PositionLaid, u"Position from %1, %2, %3"},
-    std::pair{Phrase::Digits, u"%1 digits"},
-    std::pair{Phrase::OneDigit, u"1 digit"},
-    std::pair{Phrase::NoDigits, u"no digits"},
-    std::pair{Phrase::StruckCandidates, u"%1 candidates struck out"},
-    std::pair{Phrase::OneStruckCandidate, u"1 candidate struck out"},
-    std::pair{Phrase::NoStruckCandidates, u"no candidates struck out"},
+              QT_TRANSLATE_NOOP("Announcements", "Undone in the log only: %1 stays restored at row "
+                                                 "%2, column %3; Ctrl+%1 strikes it out")},
+    std::pair{
+        Phrase::RedoneStrike,
+        QT_TRANSLATE_NOOP("Announcements",
+                          "Redone in the log only: %1 stays struck out at row %2, column %3")},
+    std::pair{Phrase::RedoneRestore,
+              QT_TRANSLATE_NOOP("Announcements",
+                                "Redone in the log only: %1 stays restored at row %2, column %3")},
+    std::pair{Phrase::NothingToUndo, QT_TRANSLATE_NOOP("Announcements", "Nothing to undo")},
+    std::pair{Phrase::NothingToRedo, QT_TRANSLATE_NOOP("Announcements", "Nothing to redo")},
+    //: %1 is the puzzle's name (Easy, Medium, Hard), %2 how many givens it has.
+    std::pair{Phrase::BuiltIn, QT_TRANSLATE_NOOP("Announcements", "%1 puzzle, %2")},
+    std::pair{Phrase::BlankBoard, QT_TRANSLATE_NOOP("Announcements", "Blank board, %1")},
+    //: %1 is where it came from ("the clipboard"), %2 how many givens it has.
+    std::pair{Phrase::Laid, QT_TRANSLATE_NOOP("Announcements", "Puzzle from %1, %2")},
+    std::pair{Phrase::Givens, QT_TRANSLATE_N_NOOP("Announcements", "%n givens")},
+    std::pair{Phrase::OneGiven, QT_TRANSLATE_NOOP("Announcements", "1 given")},
+    std::pair{Phrase::NoGivens, QT_TRANSLATE_NOOP("Announcements", "no givens")},
+    std::pair{Phrase::Hint, QT_TRANSLATE_NOOP("Announcements", "Row %1, column %2: %3")},
+    std::pair{Phrase::NoStraggler,
+              QT_TRANSLATE_NOOP("Announcements", "No cell is down to one candidate")},
+    std::pair{Phrase::NoRemaining,
+              QT_TRANSLATE_NOOP("Announcements",
+                                "No digit is down to one place in a row, column or block")},
+    std::pair{Phrase::HintsGone, QT_TRANSLATE_NOOP("Announcements", "Hints hidden")},
+    //: %1 is the digit, %2 how many cells ("3 cells").
+    std::pair{Phrase::FilterDigit, QT_TRANSLATE_NOOP("Announcements", "Filter %1: %2 can take %1")},
+    std::pair{Phrase::FilterTwo,
+              QT_TRANSLATE_N_NOOP("Announcements", "Filter: %n cells have two candidates")},
+    std::pair{Phrase::FilterTwoOne,
+              QT_TRANSLATE_NOOP("Announcements", "Filter: 1 cell has two candidates")},
+    std::pair{Phrase::FilterTwoNone,
+              QT_TRANSLATE_NOOP("Announcements", "Filter: no cell has two candidates")},
+    std::pair{Phrase::FilterOff, QT_TRANSLATE_NOOP("Announcements", "Filter off")},
+    std::pair{Phrase::Cells, QT_TRANSLATE_N_NOOP("Announcements", "%n cells")},
+    std::pair{Phrase::OneCell, QT_TRANSLATE_NOOP("Announcements", "1 cell")},
+    std::pair{Phrase::NoCell, QT_TRANSLATE_NOOP("Announcements", "no cell")},
+    //: The filter's places of digit %1 around a cell: row, then column, then block.
+    std::pair{Phrase::WhereRow, QT_TRANSLATE_NOOP("Announcements", "%1 in row %2: %3")},
+    std::pair{Phrase::RowHolds, QT_TRANSLATE_NOOP("Announcements", "%1: row %2 holds %1")},
+    std::pair{Phrase::WhereColumn, QT_TRANSLATE_NOOP("Announcements", "in column %1: %2")},
+    std::pair{Phrase::ColumnHolds, QT_TRANSLATE_NOOP("Announcements", "column %1 holds %2")},
+    std::pair{Phrase::WhereBlock, QT_TRANSLATE_NOOP("Announcements", "in block %1: %2")},
+    std::pair{Phrase::BlockHolds, QT_TRANSLATE_NOOP("Announcements", "block %1 holds %2")},
+    std::pair{Phrase::TwoWhereRow,
+              QT_TRANSLATE_NOOP("Announcements", "Cells with two candidates in row %1: %2")},
+    std::pair{Phrase::ColumnsList, QT_TRANSLATE_NOOP("Announcements", "columns %1 and %2")},
+    std::pair{Phrase::ColumnOnly, QT_TRANSLATE_NOOP("Announcements", "column %1 only")},
+    std::pair{Phrase::RowsList, QT_TRANSLATE_NOOP("Announcements", "rows %1 and %2")},
+    std::pair{Phrase::RowOnly, QT_TRANSLATE_NOOP("Announcements", "row %1 only")},
+    std::pair{Phrase::PlacesList, QT_TRANSLATE_NOOP("Announcements", "%1 and %2")},
+    std::pair{Phrase::PlaceOnly, QT_TRANSLATE_NOOP("Announcements", "%1 only")},
+    std::pair{Phrase::BlockPlace, QT_TRANSLATE_NOOP("Announcements", "row %1 column %2")},
+    std::pair{Phrase::Nowhere, QT_TRANSLATE_NOOP("Announcements", "nowhere")},
+    std::pair{Phrase::WhereJoin, QT_TRANSLATE_NOOP("Announcements", "%1; %2; %3")},
+    std::pair{Phrase::NoFilter,
+              QT_TRANSLATE_NOOP("Announcements",
+                                "No filter is on; Alt+1 to Alt+9 show where a digit can go")},
+    std::pair{Phrase::NoCellChosen,
+              QT_TRANSLATE_NOOP("Announcements", "No cell chosen; the arrow keys choose one")},
+    std::pair{Phrase::NoMarkedLeft,
+              QT_TRANSLATE_NOOP("Announcements", "No marked cell to the left")},
+    std::pair{Phrase::NoMarkedRight,
+              QT_TRANSLATE_NOOP("Announcements", "No marked cell to the right")},
+    std::pair{Phrase::NoMarkedUp, QT_TRANSLATE_NOOP("Announcements", "No marked cell above")},
+    std::pair{Phrase::NoMarkedDown, QT_TRANSLATE_NOOP("Announcements", "No marked cell below")},
+    std::pair{Phrase::PositionCopied,
+              QT_TRANSLATE_NOOP("Announcements", "Position copied with its candidates")},
+    std::pair{Phrase::PositionLaid, QT_TRANSLATE_NOOP("Announcements", "Position from %1, %2, %3")},
+    std::pair{Phrase::Digits, QT_TRANSLATE_N_NOOP("Announcements", "%n digits")},
+    std::pair{Phrase::OneDigit, QT_TRANSLATE_NOOP("Announcements", "1 digit")},
+    std::pair{Phrase::NoDigits, QT_TRANSLATE_NOOP("Announcements", "no digits")},
+    std::pair{Phrase::StruckCandidates,
+              QT_TRANSLATE_N_NOOP("Announcements", "%n candidates struck out")},
+    std::pair{Phrase::OneStruckCandidate,
+              QT_TRANSLATE_NOOP("Announcements", "1 candidate struck out")},
+    std::pair{Phrase::NoStruckCandidates,
+              QT_TRANSLATE_NOOP("Announcements", "no candidates struck out")},
 };
 
 QString digits(const std::vector<int>& list) {
@@ -104,22 +135,31 @@ QStringList numbers(const std::vector<int>& list) {
     return each;
 }
 
-QString givens(int count) {
+// "no givens", "1 given", "5 givens": none, one, or a counted text.
+QString countOf(int count, Phrase none, Phrase one, Phrase many) {
     if (count == 0)
-        return say(Phrase::NoGivens);
+        return say(none);
     if (count == 1)
-        return say(Phrase::OneGiven);
-    return say(Phrase::Givens, {QString::number(count)});
+        return say(one);
+    return sayCounted(many, count);
+}
+
+QString givens(int count) {
+    return countOf(count, Phrase::NoGivens, Phrase::OneGiven, Phrase::Givens);
 }
 
 } // namespace
 
-QString say(Phrase phrase, const QStringList& a) {
+QString say(Phrase phrase, const QStringList& arguments) {
+    return sayCounted(phrase, -1, arguments);
+}
+
+QString sayCounted(Phrase phrase, int count, const QStringList& a) {
     for (const auto& [key, text] : kTexts) {
         if (key != phrase)
             continue;
         // One pass over the text, so that an argument holding "%2" is left as it is.
-        const QString t = QString::fromUtf16(text);
+        const QString t = QCoreApplication::translate("Announcements", text, nullptr, count);
         switch (a.size()) {
         case 0:
             return t;
@@ -170,12 +210,9 @@ QString laidPuzzle(const QString& source, int count) {
 }
 
 QString laidPosition(const QString& source, int digits, int struck) {
-    const QString d = digits == 0   ? say(Phrase::NoDigits)
-                      : digits == 1 ? say(Phrase::OneDigit)
-                                    : say(Phrase::Digits, {QString::number(digits)});
-    const QString s = struck == 0   ? say(Phrase::NoStruckCandidates)
-                      : struck == 1 ? say(Phrase::OneStruckCandidate)
-                                    : say(Phrase::StruckCandidates, {QString::number(struck)});
+    const QString d = countOf(digits, Phrase::NoDigits, Phrase::OneDigit, Phrase::Digits);
+    const QString s = countOf(struck, Phrase::NoStruckCandidates, Phrase::OneStruckCandidate,
+                              Phrase::StruckCandidates);
     return say(Phrase::PositionLaid, {source, d, s});
 }
 
@@ -190,18 +227,12 @@ QString hints(const std::vector<HintedCandidate>& shown, Phrase noneFound) {
 }
 
 QString filterDigit(int digit, int cells) {
-    const QString count = cells == 0   ? say(Phrase::NoCell)
-                          : cells == 1 ? say(Phrase::OneCell)
-                                       : say(Phrase::Cells, {QString::number(cells)});
+    const QString count = countOf(cells, Phrase::NoCell, Phrase::OneCell, Phrase::Cells);
     return say(Phrase::FilterDigit, {QString::number(digit), count});
 }
 
 QString filterTwo(int cells) {
-    if (cells == 0)
-        return say(Phrase::FilterTwoNone);
-    if (cells == 1)
-        return say(Phrase::FilterTwoOne);
-    return say(Phrase::FilterTwo, {QString::number(cells)});
+    return countOf(cells, Phrase::FilterTwoNone, Phrase::FilterTwoOne, Phrase::FilterTwo);
 }
 
 QString where(const Where& w) {

@@ -75,8 +75,10 @@ enum class Phrase {
     NoStruckCandidates,
 };
 
-// The phrase with its %1, %2 ... filled in.
+// The phrase in the player's language with its %1, %2 ... filled in; sayCounted fills %n with
+// count as well, in the plural form the language uses for it.
 QString say(Phrase phrase, const QStringList& arguments = {});
+QString sayCounted(Phrase phrase, int count, const QStringList& arguments = {});
 
 // A cell as a sighted player sees it: its digit, or its candidates that are neither excluded
 // nor struck out, and those struck out. Digit lists are ascending, without repeats.

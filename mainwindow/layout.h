@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <string_view>
 
@@ -48,11 +50,19 @@ struct GroupBoxSpec {
     Rect rect;
 };
 
+// Captions are source texts of the context "TForm1", translated where the controls are built.
+// A group title keeps its two spaces on either side and fits 137 px less 16 px of frame in bold
+// Tahoma of 16 px; a button's caption fits its width less 8 px, in one line of 11 px Tahoma,
+// two lines for the 33 px high "Check for News and Upgrades".
 inline constexpr std::array kGroupBoxes{
-    GroupBoxSpec{"GroupBox4", "  Undo  ", {8, 0, 137, 57}},
-    GroupBoxSpec{"GroupBox1", "  Hints  ", {8, 56, 137, 89}},
-    GroupBoxSpec{"GroupBox2", "  New  ", {8, 216, 137, 177}},
-    GroupBoxSpec{"GroupBox3", "  About  ", {8, 392, 137, 145}},
+    //: Group title, 121 px in bold 16 px.
+    GroupBoxSpec{"GroupBox4", QT_TRANSLATE_NOOP("TForm1", "  Undo  "), {8, 0, 137, 57}},
+    //: Group title, 121 px in bold 16 px.
+    GroupBoxSpec{"GroupBox1", QT_TRANSLATE_NOOP("TForm1", "  Hints  "), {8, 56, 137, 89}},
+    //: Group title of the puzzles to start, 121 px in bold 16 px.
+    GroupBoxSpec{"GroupBox2", QT_TRANSLATE_NOOP("TForm1", "  New  "), {8, 216, 137, 177}},
+    //: Group title, 121 px in bold 16 px.
+    GroupBoxSpec{"GroupBox3", QT_TRANSLATE_NOOP("TForm1", "  About  "), {8, 392, 137, 145}},
 };
 
 enum class Command {
@@ -79,30 +89,86 @@ struct CommandSpec {
 };
 
 inline constexpr std::array kCommands{
-    CommandSpec{Command::UnDo, "btnUnDo", "Undo", 0, {32, 24, 73, 25}, "MS Shell Dlg 2", 0},
-    CommandSpec{
-        Command::Singles, "btnSingles", "Check for Stragglers", 1, {12, 24, 113, 25}, "Tahoma", 1},
+    //: Button, 65 px, one line.
+    CommandSpec{Command::UnDo,
+                "btnUnDo",
+                QT_TRANSLATE_NOOP("TForm1", "Undo"),
+                0,
+                {32, 24, 73, 25},
+                "MS Shell Dlg 2",
+                0},
+    //: Button, 105 px, one line: shows the cells down to one candidate. Help quotes it.
+    CommandSpec{Command::Singles,
+                "btnSingles",
+                QT_TRANSLATE_NOOP("TForm1", "Check for Stragglers"),
+                1,
+                {12, 24, 113, 25},
+                "Tahoma",
+                1},
+    //: Button, 105 px, one line: shows the digits down to one place in a unit. Help quotes it.
     CommandSpec{Command::Remaining,
                 "btnRemaining",
-                "Check for Remaining",
+                QT_TRANSLATE_NOOP("TForm1", "Check for Remaining"),
                 1,
                 {12, 56, 113, 25},
                 "Tahoma",
                 2},
-    CommandSpec{Command::Blank, "btnBlank", "Blank", 2, {32, 24, 73, 25}, "MS Shell Dlg 2", 3},
-    CommandSpec{Command::Easy, "btnEasy", "Easy", 2, {32, 72, 73, 25}, "MS Shell Dlg 2", 4},
-    CommandSpec{Command::Medium, "btnMedium", "Medium", 2, {32, 104, 73, 25}, "MS Shell Dlg 2", 5},
-    CommandSpec{
-        Command::Difficult, "btnDifficult", "Hard", 2, {32, 136, 73, 25}, "MS Shell Dlg 2", 6},
-    CommandSpec{Command::About, "btnAbout", "About", 3, {32, 24, 73, 25}, "Tahoma", 7},
+    //: Button, 65 px, one line: an empty board.
+    CommandSpec{Command::Blank,
+                "btnBlank",
+                QT_TRANSLATE_NOOP("TForm1", "Blank"),
+                2,
+                {32, 24, 73, 25},
+                "MS Shell Dlg 2",
+                3},
+    //: Button, 65 px, one line: the easy built-in puzzle. Help quotes it.
+    CommandSpec{Command::Easy,
+                "btnEasy",
+                QT_TRANSLATE_NOOP("TForm1", "Easy"),
+                2,
+                {32, 72, 73, 25},
+                "MS Shell Dlg 2",
+                4},
+    //: Button, 65 px, one line: the medium built-in puzzle.
+    CommandSpec{Command::Medium,
+                "btnMedium",
+                QT_TRANSLATE_NOOP("TForm1", "Medium"),
+                2,
+                {32, 104, 73, 25},
+                "MS Shell Dlg 2",
+                5},
+    //: Button, 65 px, one line: the hard built-in puzzle.
+    CommandSpec{Command::Difficult,
+                "btnDifficult",
+                QT_TRANSLATE_NOOP("TForm1", "Hard"),
+                2,
+                {32, 136, 73, 25},
+                "MS Shell Dlg 2",
+                6},
+    //: Button, 65 px, one line: opens the About window.
+    CommandSpec{Command::About,
+                "btnAbout",
+                QT_TRANSLATE_NOOP("TForm1", "About"),
+                3,
+                {32, 24, 73, 25},
+                "Tahoma",
+                7},
+    //: Button, 105 px less its 16 px picture, two lines of 11 px.
     CommandSpec{Command::Upgrade,
                 "btnUpgrade",
-                "Check for News and Upgrades",
+                QT_TRANSLATE_NOOP("TForm1", "Check for News and Upgrades"),
                 3,
                 {12, 56, 113, 33},
                 "Tahoma",
                 9},
-    CommandSpec{Command::Help, "btnHelp", "Help", 3, {32, 96, 73, 25}, "Tahoma", 8},
+    //: Button, 65 px, one line: opens the Help window.
+    CommandSpec{Command::Help,
+                "btnHelp",
+                QT_TRANSLATE_NOOP("TForm1", "Help"),
+                3,
+                {32, 96, 73, 25},
+                "Tahoma",
+                8},
 };
 
 inline constexpr int kCommandFontHeight = 11;

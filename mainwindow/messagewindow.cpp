@@ -1,5 +1,6 @@
 #include "messagewindow.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -14,7 +15,9 @@ void showMessage(QWidget* parent, const QString& text) {
         messageHook()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Zarvick"), text, QMessageBox::Ok, parent);
+    //: The message window's title: the program's name.
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MessageWindow", "Zarvick"),
+                    text, QMessageBox::Ok, parent);
     // The text may quote what came in from outside; it is never markup.
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);

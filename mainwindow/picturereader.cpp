@@ -16,9 +16,11 @@ constexpr int kDeadlineMs = 20'000;
 // Its answer is two short lines; a helper that says more is not answering.
 constexpr qint64 kMaxAnswerBytes = 4096;
 
-board::PictureRead failure(const char* problem) {
+// The game's own refusals share the catalogue context of the helper's, whose words they echo.
+board::PictureRead failure(const char* context, const char* problem) {
     board::PictureRead read;
-    read.problem = problem;
+    read.why = board::phrase(context, problem);
+    read.problem = read.why.english();
     return read;
 }
 
@@ -78,26 +80,34 @@ void PictureReader::read(const QByteArray& bytes) {
         // A reader that is there failed for want of something else: a file descriptor for its
         // pipes, or a process.
         const QFileInfo helper(m_process->program());
-        finish(failure(helper.isFile() && helper.isExecutable()
-                           ? "The picture reader could not be started."
-                           : "The picture cannot be read: its reader, zarvick-read-picture, "
-                             "is missing."));
+        finish(failure(
+            "PictureReader",
+            helper.isFile() && helper.isExecutable()
+                ? QT_TRANSLATE_NOOP("PictureReader", "The picture reader could not be started.")
+                : QT_TRANSLATE_NOOP("PictureReader", "The picture cannot be read: its reader, "
+                                                     "zarvick-read-picture, is missing.")));
     });
     connect(m_process, &QProcess::readyReadStandardOutput, this, [this] {
         if (m_process->bytesAvailable() > kMaxAnswerBytes)
-            finish(failure("The picture could not be read."));
+            finish(failure("PictureReading",
+                           QT_TRANSLATE_NOOP("PictureReading", "The picture could not be read.")));
     });
     connect(m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         if (status != QProcess::NormalExit || code != 0)
-            return finish(failure("The picture could not be read."));
+            return finish(
+                failure("PictureReading",
+                        QT_TRANSLATE_NOOP("PictureReading", "The picture could not be read.")));
         const QByteArray answer = m_process->readAllStandardOutput();
         finish(board::readPictureAnswer(
             std::string_view(answer.constData(), std::size_t(answer.size()))));
     });
     m_deadline = new QTimer(this);
     m_deadline->setSingleShot(true);
-    connect(m_deadline, &QTimer::timeout, this,
-            [this] { finish(failure("Reading the picture took too long and was given up.")); });
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        finish(failure("PictureReader",
+                       QT_TRANSLATE_NOOP("PictureReader", "Reading the picture took too "
+                                                          "long and was given up.")));
+    });
     m_deadline->start(kDeadlineMs);
     m_process->start(QIODevice::ReadWrite);
     if (m_process == nullptr) // it could not start, and that has been said

@@ -3,6 +3,7 @@
 // recomputation are the click's own.
 #include "SUnit1.h"
 #include "announcements.h"
+#include "languages.h"
 #include "messagewindow.h"
 #include "picture/heifsignature.h"
 
@@ -26,8 +27,39 @@ constexpr qint64 kMaxPuzzleFileBytes = 64 * 1024;
 // A 12-megapixel photo is a few MiB as JPEG and some 30 MiB as PNG.
 constexpr qint64 kMaxPictureBytes = 40 * 1024 * 1024;
 
-QString quoted(const QString& name) {
-    return QStringLiteral("\u201C%1\u201D").arg(name);
+// Where a text came from, in the player's language: as the subject of a refusal ("The
+// clipboard") and inside the sentence said when it is laid ("Puzzle from the clipboard").
+struct Origin {
+    board::Sentence subject;
+    QString source;
+};
+
+// The English subject names the origin, as the callers and their tests write it.
+Origin originOf(std::string_view subject) {
+    constexpr std::string_view kFile = "The file \u201C";
+    constexpr std::string_view kQuoteEnd = "\u201D";
+    if (subject == "The clipboard") {
+        return {board::phrase("TForm1", QT_TRANSLATE_NOOP("TForm1", "The clipboard")),
+                //: Said in "Puzzle from %1, %2" and "Position from %1, %2, %3".
+                QCoreApplication::translate("TForm1", "the clipboard")};
+    }
+    if (subject == "The dropped text") {
+        return {board::phrase("TForm1", QT_TRANSLATE_NOOP("TForm1", "The dropped text")),
+                QCoreApplication::translate("TForm1", "the dropped text")};
+    }
+    if (subject.starts_with(kFile) && subject.ends_with(kQuoteEnd)) {
+        const std::string_view name =
+            subject.substr(kFile.size(), subject.size() - kFile.size() - kQuoteEnd.size());
+        const QString shown = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        //: %1 is the file's name; the subject of a sentence saying why it holds no puzzle.
+        return {board::phrase("TForm1", QT_TRANSLATE_NOOP("TForm1", "The file \u201C%1\u201D"),
+                              {board::verbatim(std::string(name))}),
+                QCoreApplication::translate("TForm1", "the file \u201C%1\u201D").arg(shown)};
+    }
+    QString source = QString::fromUtf8(subject.data(), qsizetype(subject.size()));
+    if (!source.isEmpty())
+        source[0] = source[0].toLower();
+    return {board::verbatim(std::string(subject)), source};
 }
 
 // The first local file among the dropped addresses, or an empty text.
@@ -67,7 +99,7 @@ QByteArray pictureData(const QMimeData& data) {
     return {};
 }
 
-board::PuzzleRead readText(const QString& text, std::string_view subject) {
+board::PuzzleRead readText(const QString& text, const board::Sentence& subject) {
     const QByteArray utf8 = text.toUtf8();
     return board::readPuzzleText(std::string_view(utf8.constData(), std::size_t(utf8.size())),
                                  subject);
@@ -303,7 +335,7 @@ void TForm1::pastePuzzle() {
     if (data != nullptr && layPositionText(data->text(), "The clipboard"))
         return;
     const board::PuzzleRead read =
-        readText(data != nullptr ? data->text() : QString(), "The clipboard");
+        readText(data != nullptr ? data->text() : QString(), originOf("The clipboard").subject);
     // Text first: a spreadsheet offers its cells as text and also as a picture of them, and the
     // text is exact.
     if (data == nullptr || read.ok())
@@ -311,8 +343,8 @@ void TForm1::pastePuzzle() {
     if (hasPicture(*data)) {
         const QByteArray bytes = pictureData(*data);
         if (bytes.size() > kMaxPictureBytes) {
-            showMessage(this, QStringLiteral("The picture on the clipboard is larger than 40 MiB, "
-                                             "too large to read."));
+            showMessage(this, tr("The picture on the clipboard is larger than 40 MiB, too large to "
+                                 "read."));
             return;
         }
         return layPicture(bytes);
@@ -321,8 +353,8 @@ void TForm1::pastePuzzle() {
     if (const QString file = droppedFile(*data); !file.isEmpty())
         return layPuzzleFile(file);
     if (onlyRemoteAddresses(*data)) {
-        showMessage(this, QStringLiteral("The clipboard holds a web address. Save the picture "
-                                         "first, then copy or drop the saved file."));
+        showMessage(this, tr("The clipboard holds a web address. Save the picture first, then "
+                             "copy or drop the saved file."));
         return;
     }
     layPuzzleRead(read, "The clipboard");
@@ -343,7 +375,7 @@ void TForm1::copyPosition() {
 
 void TForm1::layPuzzleText(const QString& text, std::string_view subject) {
     if (!layPositionText(text, subject))
-        layPuzzleRead(readText(text, subject), subject);
+        layPuzzleRead(readText(text, originOf(subject).subject), subject);
 }
 
 bool TForm1::layPositionText(const QString& text, std::string_view subject) {
@@ -356,7 +388,7 @@ bool TForm1::layPositionText(const QString& text, std::string_view subject) {
     if (!read)
         return false;
     if (!read->ok()) {
-        showMessage(this, QString::fromStdString(read->problem));
+        showMessage(this, languages::translated(read->why));
         return true;
     }
     QWidget* gridFrame = ControlByName("Panel82");
@@ -364,9 +396,7 @@ bool TForm1::layPositionText(const QString& text, std::string_view subject) {
     const int struck = m_board.loadPosition(read->position);
     gridFrame->show();
     if (accessibility::isListening()) {
-        QString source = QString::fromUtf8(subject.data(), qsizetype(subject.size()));
-        if (!source.isEmpty())
-            source[0] = source[0].toLower();
+        const QString source = originOf(subject).source;
         int digits = 0;
         for (const std::int8_t d : read->position.digits)
             digits += d != 0;
@@ -378,13 +408,10 @@ bool TForm1::layPositionText(const QString& text, std::string_view subject) {
 
 void TForm1::layPuzzleRead(const board::PuzzleRead& read, std::string_view subject) {
     if (!read.ok()) {
-        showMessage(this, QString::fromStdString(read.problem));
+        showMessage(this, languages::translated(read.why));
         return;
     }
-    QString source = QString::fromUtf8(subject.data(), qsizetype(subject.size()));
-    if (!source.isEmpty())
-        source[0] = source[0].toLower(); // "The clipboard" starts a sentence, not this one
-    layDigits(read.digits, source);
+    layDigits(read.digits, originOf(subject).source);
 }
 
 void TForm1::layDigits(const board::PuzzleDigits& digits, const QString& source) {
@@ -408,37 +435,39 @@ void TForm1::layPicture(const QByteArray& bytes) {
 
 void TForm1::layPictureRead(const board::PictureRead& read) {
     if (!read.ok()) {
-        showMessage(this, QString::fromStdString(read.problem));
+        showMessage(this, languages::translated(read.why));
         return;
     }
-    layDigits(read.digits, QStringLiteral("the picture"));
+    //: Said in "Puzzle from %1, %2".
+    layDigits(read.digits, tr("the picture"));
     if (!read.unread.empty())
-        showMessage(this, QString::fromStdString(board::unreadCellsMessage(read.unread)));
+        showMessage(this, languages::translated(board::unreadCells(read.unread)));
 }
 
 void TForm1::layPuzzleFile(const QString& path) {
     const QFileInfo info(path);
-    const QString name = quoted(info.fileName());
+    const QString name = info.fileName();
     if (info.isDir()) {
-        showMessage(this, QStringLiteral("%1 is a folder, not a puzzle file.").arg(name));
+        //: %1 is the dropped folder's name.
+        showMessage(this, tr("\u201C%1\u201D is a folder, not a puzzle file.").arg(name));
         return;
     }
     // Only a plain file: reading a pipe or a device could wait or go on for ever.
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        showMessage(this, QStringLiteral("The file %1 cannot be read.").arg(name));
+        showMessage(this, tr("The file \u201C%1\u201D cannot be read.").arg(name));
         return;
     }
     if (isPictureFile(path, file.peek(qint64(picture::kHeifSignatureBytes)))) {
         // The size is read again from what arrives: a file may grow, or claim no size at all.
         const QByteArray bytes = file.read(kMaxPictureBytes + 1);
         if (file.error() != QFileDevice::NoError) {
-            showMessage(this, QStringLiteral("The file %1 cannot be read.").arg(name));
+            showMessage(this, tr("The file \u201C%1\u201D cannot be read.").arg(name));
             return;
         }
         if (info.size() > kMaxPictureBytes || bytes.size() > kMaxPictureBytes) {
-            showMessage(this, QStringLiteral("The file %1 is larger than 40 MiB, too large for a "
-                                             "picture.")
+            showMessage(this, tr("The file \u201C%1\u201D is larger than 40 MiB, too large for a "
+                                 "picture.")
                                   .arg(name));
             return;
         }
@@ -446,13 +475,13 @@ void TForm1::layPuzzleFile(const QString& path) {
     }
     const QByteArray bytes = file.read(kMaxPuzzleFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        showMessage(this, QStringLiteral("The file %1 cannot be read.").arg(name));
+        showMessage(this, tr("The file \u201C%1\u201D cannot be read.").arg(name));
         return;
     }
     if (info.size() > kMaxPuzzleFileBytes || bytes.size() > kMaxPuzzleFileBytes) {
         showMessage(
             this,
-            QStringLiteral("The file %1 is larger than 64 KiB, too large for a puzzle.").arg(name));
+            tr("The file \u201C%1\u201D is larger than 64 KiB, too large for a puzzle.").arg(name));
         return;
     }
     // A byte-order mark names UTF-16 or UTF-32; anything else is read as UTF-8.
@@ -460,10 +489,10 @@ void TForm1::layPuzzleFile(const QString& path) {
         QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8));
     const QString text = decoder.decode(bytes);
     if (decoder.hasError() || text.contains(QChar::Null)) {
-        showMessage(this, QStringLiteral("The file %1 is not a text file.").arg(name));
+        showMessage(this, tr("The file \u201C%1\u201D is not a text file.").arg(name));
         return;
     }
-    const std::string subject = "The file " + name.toStdString();
+    const std::string subject = "The file \u201C" + name.toStdString() + "\u201D";
     layPuzzleText(text, subject);
 }
 
@@ -490,13 +519,13 @@ void TForm1::dropEvent(QDropEvent* event) {
             if (!file.isEmpty())
                 layPuzzleFile(file);
             else if (picture.size() > kMaxPictureBytes)
-                showMessage(this, QStringLiteral("The dropped picture is larger than 40 MiB, too "
-                                                 "large to read."));
+                showMessage(this, tr("The dropped picture is larger than 40 MiB, too large to "
+                                     "read."));
             else if (!picture.isEmpty())
                 layPicture(picture);
             else if (remote)
-                showMessage(this, QStringLiteral("The dropped picture is a web address. Save the "
-                                                 "picture first, then drop the saved file."));
+                showMessage(this, tr("The dropped picture is a web address. Save the picture "
+                                     "first, then drop the saved file."));
             else
                 layPuzzleText(text, "The dropped text");
         },

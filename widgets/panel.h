@@ -64,6 +64,7 @@ public:
     TGroupBox(QWidget* parent, const QString& caption, const QFont& font);
 
     QString caption() const { return m_caption; }
+    QFont captionFont() const { return m_font; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

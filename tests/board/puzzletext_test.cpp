@@ -171,6 +171,9 @@ TEST(PuzzleText, saysWhyATextIsNoPuzzle) {
         {replaced(row4 + 8, 1, "Two or three, not sure"),
          "Row 4, field 7 holds \u201CTwo or three\u2026\u201D, which is neither a digit "
          "nor an empty cell."},
+        // Filled in one pass: what the text quotes is never filled in again.
+        {replaced(row4 + 8, 1, "%1%3"), "Row 4, field 7 holds \u201C%1%3\u201D, which is neither "
+                                        "a digit nor an empty cell."},
         {replaced(row4 + 8, 1, "2\x07"), "Row 4, field 7 holds a control character, which is "
                                          "neither a digit nor an empty cell."},
         {fields.substr(0, row9), "The clipboard holds 8 rows, a puzzle has 9."},

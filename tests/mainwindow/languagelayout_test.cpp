@@ -1,0 +1,115 @@
+#include "infowindows/AboutUnit1.h"
+#include "infowindows/HelpUnit1.h"
+#include "mainwindow/SUnit1.h"
+#include "platform/drawtext.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/xpbutton.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTranslator>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using platform::TextFlag;
+
+// A text and the room it needs, against the room its control has at the designed size.
+struct Misfit {
+    std::string control;
+    std::string text;
+    QSize need;
+    QSize room;
+
+    bool operator==(const Misfit&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Misfit& m) {
+    return out << m.control << " \"" << m.text << "\" needs " << m.need.width() << "x"
+               << m.need.height() << ", has " << m.room.width() << "x" << m.room.height();
+}
+
+QSize measured(const QFont& font, const QString& text, int width, platform::TextFlags flags) {
+    QRect rect(0, 0, width, 0);
+    platform::drawText(nullptr, font, text, rect, flags | TextFlag::CalcRect);
+    return rect.size();
+}
+
+// What each label needs in English, by window and label. A label takes the size of its text, as
+// the designed windows' labels did, so English may run past the designed rectangle; a
+// translation may need as much room as English does, and no more.
+using Allowance = std::map<std::string, QSize>;
+
+// Measured before the windows are shown: a label sizes itself to its text when it is polished,
+// and until then it stands at its designed rectangle.
+std::vector<Misfit> misfits(QWidget& window, Allowance& english, bool isEnglish) {
+    std::vector<Misfit> found;
+    const auto check = [&](const QWidget* w, const QString& text, QSize need, QSize room) {
+        if (need.width() > room.width() || need.height() > room.height())
+            found.push_back({w->objectName().toStdString(), text.toStdString(), need, room});
+    };
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        if (const auto* b = dynamic_cast<const widgets::TJvXPButton*>(w)) {
+            // The outline and its ring take two pixels on each side; a glyph stands beside.
+            const int glyph = b->glyph().isNull() ? 0 : b->glyph().width() + b->spacing();
+            const QSize room(b->width() - 4 - glyph, b->height() - 4);
+            const platform::TextFlags flags =
+                b->wordWrap() ? platform::TextFlags(TextFlag::WordBreak) : TextFlag::Left;
+            check(w, b->caption(), measured(b->font(), b->caption(), room.width(), flags), room);
+        } else if (const auto* g = dynamic_cast<const widgets::TGroupBox*>(w)) {
+            // The title starts 8 px in and must leave the frame's corner on the right.
+            const QFontMetrics metrics(g->captionFont());
+            check(w, g->caption(), QSize(metrics.horizontalAdvance(g->caption()), metrics.height()),
+                  QSize(g->width() - 16, metrics.height()));
+        } else if (const auto* l = dynamic_cast<const widgets::TLabel*>(w)) {
+            const platform::TextFlags flags =
+                l->wordWrap() ? platform::TextFlags(TextFlag::WordBreak) : TextFlag::SingleLine;
+            const QSize need =
+                measured(l->font(), l->text(), l->wordWrap() ? l->width() : 0, flags);
+            QSize& allowed = english[(window.objectName() + u'/' + w->objectName()).toStdString()];
+            if (isEnglish)
+                allowed = need;
+            check(w, l->text(), need, l->size().expandedTo(allowed));
+        } else if (const auto* p = qobject_cast<const QPushButton*>(w)) {
+            const QFontMetrics metrics(p->font());
+            check(w, p->text(), QSize(metrics.horizontalAdvance(p->text()), metrics.height()),
+                  QSize(p->width() - 8, p->height() - 4));
+        }
+    }
+    return found;
+}
+
+// Every catalogue the program ships, built beside it; English is the source and needs none.
+TEST(LanguageLayout, everyTextFitsItsControlAtTheDesignedSize) {
+    QStringList languages{QString()};
+    const QDir built(QStringLiteral(ZARVICK_CATALOGUE_DIR));
+    for (const QString& name : built.entryList({QStringLiteral("zarvick_*.qm")}))
+        languages.append(built.filePath(name));
+    ASSERT_GE(languages.size(), 2) << "no catalogue in " << ZARVICK_CATALOGUE_DIR;
+    Allowance english;
+    for (const QString& catalogue : languages) {
+        QTranslator translator;
+        if (!catalogue.isEmpty()) {
+            ASSERT_TRUE(translator.load(catalogue)) << catalogue.toStdString();
+            QCoreApplication::installTranslator(&translator);
+        }
+        {
+            TForm1 form;
+            TAboutBox about(form.programVersion(), &form);
+            THelpBox help(&form);
+            for (QWidget* window : std::initializer_list<QWidget*>{&form, &about, &help}) {
+                EXPECT_EQ(misfits(*window, english, catalogue.isEmpty()), std::vector<Misfit>{})
+                    << (catalogue.isEmpty() ? "English" : catalogue.toStdString()) << ", "
+                    << window->objectName().toStdString();
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+} // namespace
