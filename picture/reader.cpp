@@ -16,6 +16,8 @@ namespace picture {
 namespace {
 // The straightened grid has twice the final resolution so that normalising has strokes to see.
 constexpr int kStraightCell = 2 * kCellPixels;
+constexpr int kMostUnsure = 9;
+constexpr int kMostClashes = 3;
 } // namespace
 
 std::pair<char, int> verdict(const ClassProbabilities& p, float sure) {
@@ -131,11 +133,27 @@ std::vector<ClassProbabilities> PictureReader::classifyGrid(const cv::Mat& norma
     return {others.begin() + best * 81, others.begin() + (best + 1) * 81};
 }
 
-std::optional<Reading> PictureReader::read(const cv::Mat& grey, float sure) {
-    const auto grid = normalisedGrid(grey);
-    if (!grid)
-        return std::nullopt;
-    const auto probabilities = classifyGrid(*grid);
+bool likeAPuzzle(std::string_view cells) {
+    int unsure = 0;
+    for (const char c : cells)
+        unsure += c == '?';
+    // Each row, column and block counts the digits it holds more than once.
+    int clashes = 0;
+    for (int unit = 0; unit < 27; ++unit) {
+        std::array<int, 10> seen{};
+        for (int k = 0; k < 9; ++k) {
+            const int row = unit < 9 ? unit : unit < 18 ? k : (unit - 18) / 3 * 3 + k / 3;
+            const int column = unit < 9 ? k : unit < 18 ? unit - 9 : (unit - 18) % 3 * 3 + k % 3;
+            const char c = cells[std::size_t(row * 9 + column)];
+            if (c >= '1' && c <= '9' && ++seen[std::size_t(c - '0')] == 2)
+                ++clashes;
+        }
+    }
+    return unsure <= kMostUnsure && clashes <= kMostClashes;
+}
+
+std::optional<Reading> PictureReader::readGrid(const cv::Mat& normalised, float sure) {
+    const auto probabilities = classifyGrid(normalised);
     Reading reading;
     reading.cells.resize(81);
     for (std::size_t i = 0; i < 81; ++i) {
@@ -143,7 +161,16 @@ std::optional<Reading> PictureReader::read(const cv::Mat& grey, float sure) {
         reading.cells[i] = c;
         reading.confidence[i] = confidence;
     }
+    if (!likeAPuzzle(reading.cells))
+        return std::nullopt;
     return reading;
+}
+
+std::optional<Reading> PictureReader::read(const cv::Mat& grey, float sure) {
+    const auto grid = normalisedGrid(grey);
+    if (!grid)
+        return std::nullopt;
+    return readGrid(*grid, sure);
 }
 
 } // namespace picture

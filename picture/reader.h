@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace picture {
 
@@ -22,6 +23,10 @@ inline constexpr float kSureProbability = 0.80f;
 // One cell's verdict from its class probabilities.
 std::pair<char, int> verdict(const ClassProbabilities& p, float sure = kSureProbability);
 
+// Whether 81 verdicts read like a Sudoku puzzle: a lattice that is none (a crossword's piece, a
+// block of candidate buttons, a table) reads as many cells unsure or as digits that clash.
+bool likeAPuzzle(std::string_view cells);
+
 // The normalised grid (kGridPixels square), or nothing when the picture holds no grid.
 std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey);
 
@@ -35,6 +40,8 @@ class PictureReader {
 public:
     explicit PictureReader(std::span<const std::uint8_t> onnx) : m_net(onnx) {}
     std::optional<Reading> read(const cv::Mat& grey, float sure = kSureProbability);
+    // The verdicts on a normalised grid, or nothing when they read like no puzzle.
+    std::optional<Reading> readGrid(const cv::Mat& normalised, float sure = kSureProbability);
     // The probabilities of the 81 cells, the grid first turned upright: phones often store
     // photos sideways without saying so.
     std::vector<ClassProbabilities> classifyGrid(const cv::Mat& normalised, bool turn = true);

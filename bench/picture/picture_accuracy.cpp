@@ -38,7 +38,7 @@ struct Sample {
     fs::path picture;
     fs::path truthFile;
     std::string style;
-    std::string truth; // 81 digits, '0' empty
+    std::string truth; // 81 digits, '0' empty; empty for a picture that holds no Sudoku
 };
 
 std::optional<Sample> loadTruth(const fs::path& picture) {
@@ -58,7 +58,9 @@ std::optional<Sample> loadTruth(const fs::path& picture) {
     std::string word;
     while (in >> word && s.truth.size() < 81)
         s.truth += word;
-    if (s.truth.size() != 81)
+    if (s.truth == "nogrid")
+        s.truth.clear();
+    else if (s.truth.size() != 81)
         return std::nullopt;
     return s;
 }
@@ -212,13 +214,15 @@ int main(int argc, char** argv) {
             grid = picture::normalisedGrid(decoded.grey);
         std::string cells(81, '?');
         if (grid && reader) {
-            const auto probabilities = reader->classifyGrid(*grid);
-            for (std::size_t i = 0; i < 81; ++i)
-                cells[i] = picture::verdict(probabilities[i], sure).first;
+            // A reading like no puzzle is refused as the helper refuses it.
+            if (const auto reading = reader->readGrid(*grid, sure))
+                cells = reading->cells;
+            else
+                grid.reset();
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (grid && !dump.empty()) {
+        if (grid && !dump.empty() && !s.truth.empty()) {
             if (const auto upright = uprightByTruth(*grid, s.truth, reader.get())) {
                 const QImage image(upright->data, upright->cols, upright->rows, int(upright->step),
                                    QImage::Format_Grayscale8);
@@ -232,7 +236,12 @@ int main(int argc, char** argv) {
         t.pictures = 1;
         t.seconds = t.worstSeconds = seconds;
         t.noGrid = !grid;
-        for (std::size_t i = 0; i < 81 && grid && reader; ++i) {
+        // A picture that holds no Sudoku is read right when it is refused; each digit laid from
+        // it is one too many.
+        if (s.truth.empty())
+            for (const char c : cells)
+                t.extraDigits += grid && c >= '1' && c <= '9';
+        for (std::size_t i = 0; i < 81 && grid && reader && !s.truth.empty(); ++i) {
             const char want = s.truth[i] == '0' ? '.' : s.truth[i];
             const char got = cells[i];
             if (got >= '1' && got <= '9' && got != want)
@@ -242,14 +251,18 @@ int main(int argc, char** argv) {
             else if (want == '.' && got == '?')
                 ++t.doubtfulEmpty;
         }
-        t.exact =
-            grid && reader && t.wrongDigits + t.extraDigits + t.lostDigits + t.doubtfulEmpty == 0;
+        t.exact = s.truth.empty()
+                      ? !grid
+                      : grid && reader &&
+                            t.wrongDigits + t.extraDigits + t.lostDigits + t.doubtfulEmpty == 0;
         if (verbose && (!t.exact || !reader)) {
             std::printf("%s: %s\n", s.picture.filename().c_str(),
                         !grid    ? "no grid"
                         : reader ? ""
                                  : "grid found");
-            if (grid && reader)
+            if (grid && reader && s.truth.empty())
+                std::printf("  laid %s\n", cells.c_str());
+            else if (grid && reader)
                 for (int r = 0; r < 9; ++r)
                     std::printf("  %s   %s\n", s.truth.substr(std::size_t(r) * 9, 9).c_str(),
                                 cells.substr(std::size_t(r) * 9, 9).c_str());
