@@ -319,13 +319,16 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     // narrow one finds no convincing grid, mends them without gluing text to sharper grids.
     // In a large page the window grows to a cell, where bright digits outshine faint lines
     // beside them, as dark themes draw them: a small window sees those lines. And a grid of
-    // small cells in a large screenshot vanishes when scaled down: the picture as it came.
+    // small cells in a large screenshot vanishes when scaled down: the picture as it came. Last,
+    // no joining at all: blocks a hair apart, as the program's compact board draws them, are
+    // otherwise one with the frame and a window edge around them.
     const int block = blockFor(work);
     std::vector<Pass> passes{{&work, scale, block, 3}, {&work, scale, block, 7}};
     if (block > 11)
         passes.push_back({&work, scale, 11, 3});
     if (scale < 1)
         passes.push_back({&grey, 1, blockFor(grey), 3});
+    passes.push_back({&work, scale, block, 1});
 
     std::optional<GridQuad> best;
     double bestScore = kMinScore;
