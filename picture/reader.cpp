@@ -75,13 +75,6 @@ cv::Mat turned(const cv::Mat& grid, int quarters) {
 
 namespace {
 
-// How sure the network is of the inked cells of a grid: the log of the chance that every verdict
-// is right. Turned digits read as some digit often enough, but rarely all of them surely.
-struct Likeness {
-    double log = 0;
-    int digits = 0; // inked cells surely read as a digit
-};
-
 Likeness digitLikeness(const cv::Mat& grid, const ClassProbabilities* p) {
     const auto inked = inkedCells(grid);
     Likeness l;
@@ -96,11 +89,39 @@ Likeness digitLikeness(const cv::Mat& grid, const ClassProbabilities* p) {
 
 } // namespace
 
+bool turnIsSurer(const Likeness& asItCame, const Likeness& turn) {
+    // More digits read surely, and surer: sideways digits are seldom read surely at all.
+    if (turn.digits > asItCame.digits && turn.log > asItCame.log)
+        return true;
+    // Upside down, 1, 8 and a 6 taken for a 9 read surely too, as many as upright: the turn must
+    // halve the doubt, by more than a hair.
+    if (turn.digits >= asItCame.digits && turn.log > asItCame.log / 2 &&
+        turn.log > asItCame.log + kTurnMargin)
+        return true;
+    // Far surer with nearly as many digits: marks sideways can pass for a few surely read digits.
+    return 5 * turn.digits >= 4 * asItCame.digits && turn.log > asItCame.log + kFarSurer;
+}
+
+int chosenTurn(const Likeness& asItCame, const std::array<Likeness, 3>& turns) {
+    if (asItCame.log >= kUprightLog)
+        return 0;
+    int best = 0;
+    double bestLog = asItCame.log;
+    for (int q = 1; q <= 3; ++q) {
+        const Likeness& l = turns[std::size_t(q - 1)];
+        if (turnIsSurer(asItCame, l) && l.log > bestLog) {
+            bestLog = l.log;
+            best = q;
+        }
+    }
+    return best;
+}
+
 std::vector<ClassProbabilities> PictureReader::classifyGrid(const cv::Mat& normalised, bool turn) {
     auto upright = m_net.classify(cellBatch(normalised));
-    const Likeness uprightLikeness = digitLikeness(normalised, upright.data());
-    // Screenshots are upright; only a doubtful reading pays for trying the other three turns.
-    if (!turn || uprightLikeness.log >= -0.5)
+    const Likeness asItCame = digitLikeness(normalised, upright.data());
+    // Screenshots come upright; only a doubtful reading pays for trying the other three turns.
+    if (!turn || asItCame.log >= kUprightLog)
         return upright;
     std::vector<cv::Mat> grids;
     std::vector<cv::Mat> rows;
@@ -112,25 +133,13 @@ std::vector<ClassProbabilities> PictureReader::classifyGrid(const cv::Mat& norma
     cv::vconcat(rows, all);
     const int dims[] = {3 * 81, 1, kCellPixels, kCellPixels};
     const auto others = m_net.classify(all.reshape(1, 4, dims));
-    int best = -1;
-    // A turn must be surer than the picture as it came and read more digits surely, or be
-    // clearly surer and read as many: a network sure that turned digits are blank ink is no
-    // reason to turn, nor is a little more certainty about the same digits.
-    const auto better = [&](const Likeness& l) {
-        return (l.log > uprightLikeness.log && l.digits > uprightLikeness.digits) ||
-               (l.log > uprightLikeness.log + 1.0 && l.digits >= uprightLikeness.digits);
-    };
-    double bestLog = uprightLikeness.log;
-    for (int q = 0; q < 3; ++q) {
-        const Likeness l = digitLikeness(grids[std::size_t(q)], &others[std::size_t(q) * 81]);
-        if (better(l) && l.log > bestLog) {
-            bestLog = l.log;
-            best = q;
-        }
-    }
-    if (best < 0)
+    std::array<Likeness, 3> turns;
+    for (std::size_t q = 0; q < 3; ++q)
+        turns[q] = digitLikeness(grids[q], &others[q * 81]);
+    const int best = chosenTurn(asItCame, turns);
+    if (best == 0)
         return upright;
-    return {others.begin() + best * 81, others.begin() + (best + 1) * 81};
+    return {others.begin() + (best - 1) * 81, others.begin() + best * 81};
 }
 
 bool likeAPuzzle(std::string_view cells) {

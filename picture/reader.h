@@ -23,6 +23,25 @@ inline constexpr float kSureProbability = 0.80f;
 // One cell's verdict from its class probabilities.
 std::pair<char, int> verdict(const ClassProbabilities& p, float sure = kSureProbability);
 
+// How sure the network is of the inked cells of a grid: the log of the chance that every verdict
+// is right. Turned digits read as some digit often enough, but rarely all of them surely.
+struct Likeness {
+    double log = 0;
+    int digits = 0; // inked cells surely read as a digit
+};
+
+// A reading at least this sure is taken as it came, no turn tried: screenshots come upright.
+inline constexpr double kUprightLog = -0.02;
+// What a turn must gain over the grid as it came with as many digits, and with a fifth fewer.
+inline constexpr double kTurnMargin = 0.02;
+inline constexpr double kFarSurer = 3.0;
+
+// Whether the grid read turned is to be believed over the grid as it came.
+bool turnIsSurer(const Likeness& asItCame, const Likeness& turn);
+// The quarter turns clockwise (0 to 3) to read the grid at, from how sure the network is of it
+// as it came and turned by one, two and three quarters.
+int chosenTurn(const Likeness& asItCame, const std::array<Likeness, 3>& turns);
+
 // Whether 81 verdicts read like a Sudoku puzzle: a lattice that is none (a crossword's piece, a
 // block of candidate buttons, a table) reads as many cells unsure or as digits that clash.
 bool likeAPuzzle(std::string_view cells);

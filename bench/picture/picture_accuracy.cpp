@@ -1,7 +1,8 @@
 // Accuracy of the picture reader over a folder of pictures with truth files (X.png or X.jpg with
 // X.dat), per style and overall, and the time each picture takes from bytes to verdicts.
 // `--dump DIR` also writes each normalised grid, as the network sees it, with its truth beside
-// it, for training on real pictures.
+// it, for training on real pictures; `--turn Q` first turns each picture by Q quarter turns
+// clockwise, as photos come sideways or upside down.
 
 #include "decode.h"
 #include "reader.h"
@@ -137,7 +138,7 @@ void print(const std::string& name, const Tally& t) {
 
 int usage() {
     std::cerr << "usage: picture_accuracy [--held-out | --training] [--net FILE.onnx] [--sure P]\n"
-                 "                        [--dump DIR] [--verbose] FOLDER\n";
+                 "                        [--turn QUARTERS] [--dump DIR] [--verbose] FOLDER\n";
     return 2;
 }
 
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     int quarter = 0; // 1 held-out only, -1 training only
     bool verbose = false;
     float sure = picture::kSureProbability;
+    int quarters = 0; // every picture turned clockwise by this many quarter turns first
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--held-out")
@@ -164,6 +166,8 @@ int main(int argc, char** argv) {
             dump = argv[++i];
         else if (a == "--sure" && i + 1 < argc)
             sure = std::stof(argv[++i]);
+        else if (a == "--turn" && i + 1 < argc)
+            quarters = std::stoi(argv[++i]);
         else if (!a.empty() && a[0] != '-' && folder.empty())
             folder = a;
         else
@@ -211,7 +215,7 @@ int main(int argc, char** argv) {
         const auto decoded = picture::decodePicture(readBytes(s.picture));
         std::optional<cv::Mat> grid;
         if (decoded.status == picture::DecodeStatus::Ok)
-            grid = picture::normalisedGrid(decoded.grey);
+            grid = picture::normalisedGrid(picture::turned(decoded.grey, quarters));
         std::string cells(81, '?');
         if (grid && reader) {
             // A reading like no puzzle is refused as the helper refuses it.

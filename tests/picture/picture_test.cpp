@@ -420,6 +420,36 @@ TEST(Reader, ReadsLikeAPuzzleUpToTheLimits) {
         EXPECT_EQ(likeAPuzzle(c.cells), c.like) << c.what;
 }
 
+// The turning rule at its edges: a grid as it came against one turn of it.
+TEST(Turn, TakenOnlyWhenSurerByTheRule) {
+    const struct {
+        const char* what;
+        Likeness asItCame;
+        Likeness turn;
+        int want; // quarter turns chosen, the turn offered being the half turn
+    } cases[] = {
+        {"sure as it came: no turn tried", {kUprightLog, 30}, {0, 40}, 0},
+        {"just less sure: the turn is taken", {kUprightLog - 0.001, 30}, {0, 30}, 2},
+        {"more digits and surer", {-5.0, 20}, {-4.99, 21}, 2},
+        {"more digits, not surer", {-5.0, 20}, {-5.0, 21}, 0},
+        {"as many digits, doubt halved", {-0.2, 30}, {-0.0999, 30}, 2},
+        {"as many digits, doubt not quite halved", {-0.2, 30}, {-0.1, 30}, 0},
+        {"halved, gaining a hair under the margin", {-0.03, 30}, {-0.0101, 30}, 0},
+        {"halved, gaining just over the margin", {-0.03, 30}, {-0.0099, 30}, 2},
+        {"one digit fewer, doubt halved", {-0.2, 30}, {-0.01, 29}, 0},
+        {"a fifth fewer, far surer", {-5.0, 30}, {-1.99, 24}, 2},
+        {"a fifth fewer, not quite far surer", {-5.0, 30}, {-2.0, 24}, 0},
+        {"more than a fifth fewer, far surer", {-5.0, 30}, {-0.0, 23}, 0},
+    };
+    for (const auto& c : cases) {
+        const Likeness worse{c.asItCame.log - 10, 0};
+        EXPECT_EQ(chosenTurn(c.asItCame, {worse, c.turn, worse}), c.want) << c.what;
+    }
+    // Of two turns both surer, the surer one.
+    EXPECT_EQ(chosenTurn({-3.0, 20}, {Likeness{-1.0, 25}, Likeness{-2.0, 25}, Likeness{-0.5, 25}}),
+              3);
+}
+
 // A selected cell drawn light on a dark fill is turned round to dark on light; a light cell
 // whose candidates fill its corners is not, though its corners are darker than its middle.
 TEST(Normalise, OnlyACellFilledDarkIsTurnedRound) {
