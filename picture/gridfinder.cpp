@@ -18,6 +18,7 @@ constexpr double kMinScore = 0.15;
 constexpr double kGoodScore = 0.4;
 constexpr double kMostBeyond = 0.3;
 constexpr double kMostOther = 0.4;
+constexpr double kBoardLineCoverage = 0.8;
 
 cv::Matx33d unitSquareTo(const std::array<cv::Point2f, 4>& c) {
     const std::array<cv::Point2f, 4> unit{cv::Point2f(0, 0), cv::Point2f(1, 0), cv::Point2f(1, 1),
@@ -242,21 +243,74 @@ double otherLattice(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corner
     const cv::Matx33d h = unitSquareTo(corners);
     const double side =
         std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3]));
+    // Whether there is ink at each place across (a step a pixel or less) on each of the samples
+    // along, once for both directions: every lattice below is read off these.
+    constexpr int kSamples = 72;
+    const int places = std::max(480, int(side) + 1);
+    std::vector<std::uint8_t> across(std::size_t(places) * kSamples);
+    std::vector<std::uint8_t> down(across.size());
+    const auto inkAt = [&](double u, double v) {
+        const cv::Point2d p = apply(h, u, v);
+        const int x = int(std::lround(p.x));
+        const int y = int(std::lround(p.y));
+        return std::uint8_t(x >= 0 && y >= 0 && x < ink.cols && y < ink.rows &&
+                            ink.at<std::uint8_t>(y, x));
+    };
+    for (int i = 0; i < places; ++i)
+        for (int j = 0; j < kSamples; ++j) {
+            const double at = double(i) / (places - 1);
+            const double along = (j + 0.5) / kSamples;
+            across[std::size_t(i) * kSamples + std::size_t(j)] = inkAt(along, at);
+            down[std::size_t(i) * kSamples + std::size_t(j)] = inkAt(at, along);
+        }
+    const auto covered = [&](const std::vector<std::uint8_t>& bits, double at, double tolerance) {
+        const int from = std::max(0, int(std::floor((at - tolerance) * (places - 1))));
+        const int to = std::min(places - 1, int(std::ceil((at + tolerance) * (places - 1))));
+        int hits = 0;
+        for (int j = 0; j < kSamples; ++j) {
+            bool hit = false;
+            for (int i = from; i <= to && !hit; ++i)
+                hit = bits[std::size_t(i) * kSamples + std::size_t(j)];
+            hits += hit;
+        }
+        return double(hits) / kSamples;
+    };
     double most = 0;
     for (int n = 10; n <= 24; ++n) {
         if (n % 9 == 0)
             continue;
         const double tolerance = 0.15 / n;
-        const int steps = std::max(2, int(tolerance * side / 1.5));
         double contrast = 0;
-        for (int k = 1; k < n; ++k) {
-            const auto [across, down] = coverage(ink, h, double(k) / n, tolerance, steps);
-            const auto [acrossMid, downMid] = coverage(ink, h, (k + 0.5) / n, tolerance, steps);
-            contrast += across + down - acrossMid - downMid;
-        }
+        for (int k = 1; k < n; ++k)
+            for (const auto* bits : {&across, &down})
+                contrast += covered(*bits, double(k) / n, tolerance) -
+                            covered(*bits, (k + 0.5) / n, tolerance);
         most = std::max(most, contrast / (2 * (n - 1)));
     }
     return most;
+}
+
+// Whether each inner line of a quadrilateral has ink along most of it: a quick test, given up at
+// the first line that has not, before the full score.
+bool everyLineCovered(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+    const cv::Matx33d h = unitSquareTo(corners);
+    const double tolerance = 0.2 / 9;
+    const double side =
+        std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3]));
+    const int steps = std::max(2, int(tolerance * side / 1.5));
+    constexpr int kSamples = 20;
+    for (int k = 1; k <= 8; ++k)
+        for (const bool horizontal : {true, false}) {
+            int hits = 0;
+            for (int i = 0; i < kSamples; ++i) {
+                const double t = (i + 0.5) / kSamples;
+                hits += horizontal ? inkNear(ink, h, t, k / 9.0, true, tolerance, steps)
+                                   : inkNear(ink, h, k / 9.0, t, false, tolerance, steps);
+            }
+            if (hits < kBoardLineCoverage * kSamples)
+                return false;
+        }
+    return true;
 }
 
 // The grid whose block a found grid is, if the picture holds one: a board that shows every
@@ -284,10 +338,10 @@ gridAroundBlock(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
                 inside =
                     inside && p.x >= -2 && p.y >= -2 && p.x <= ink.cols + 1 && p.y <= ink.rows + 1;
             }
-            if (!inside)
+            if (!inside || !everyLineCovered(ink, outer))
                 continue;
             const Fit fit = gridFit(ink, outer);
-            if (fit.weakest >= 0.8 && fit.score > bestScore) {
+            if (fit.score > bestScore) {
                 bestScore = fit.score;
                 found = outer;
             }
@@ -320,8 +374,8 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     // In a large page the window grows to a cell, where bright digits outshine faint lines
     // beside them, as dark themes draw them: a small window sees those lines. And a grid of
     // small cells in a large screenshot vanishes when scaled down: the picture as it came. Last,
-    // no joining at all: blocks a hair apart, as the program's compact board draws them, are
-    // otherwise one with the frame and a window edge around them.
+    // where nothing else was found, no joining at all: blocks a hair apart, as the program's
+    // compact board draws them, are otherwise one with the frame and a window edge around them.
     const int block = blockFor(work);
     std::vector<Pass> passes{{&work, scale, block, 3}, {&work, scale, block, 7}};
     if (block > 11)
@@ -338,7 +392,7 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     const cv::Mat* blurredOf = nullptr;
     for (const Pass& pass : passes)
         for (const bool light : {false, true}) {
-            if (bestScore >= kGoodScore)
+            if (bestScore >= kGoodScore || (pass.join == 1 && best))
                 break;
             if (blurredOf != pass.image) {
                 cv::GaussianBlur(*pass.image, blurred, cv::Size(3, 3), 0);
@@ -371,7 +425,9 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
                     lightInkIn(*pass.image, cv::boundingRect(contours[i])) != light)
                     continue;
                 double score = gridScore(ink, corners);
-                if (score <= kMinScore)
+                // What cannot beat the best so far is worth none of the checks below: neither a
+                // block, whose board scores lower, nor anything the checks would refuse.
+                if (score <= bestScore)
                     continue;
                 std::array<cv::Point2f, 4> grid = corners;
                 if (const auto outer = gridAroundBlock(ink, corners)) {
