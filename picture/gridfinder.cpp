@@ -19,6 +19,8 @@ constexpr double kGoodScore = 0.4;
 constexpr double kMostBeyond = 0.3;
 constexpr double kMostOther = 0.4;
 constexpr double kBoardLineCoverage = 0.8;
+// A board of candidate buttons splits each cell in three: lines at a 27th of it, clear between.
+constexpr double kLeastCandidateLattice = 0.2;
 
 cv::Matx33d unitSquareTo(const std::array<cv::Point2f, 4>& c) {
     const std::array<cv::Point2f, 4> unit{cv::Point2f(0, 0), cv::Point2f(1, 0), cv::Point2f(1, 1),
@@ -235,37 +237,50 @@ double latticeBeyond(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corne
 
 namespace {
 
-// How much a quadrilateral holds a lattice of another number of cells a side, 10 to 24: lines at
-// that lattice's places against lines half its cell further on. A crossword, a larger Sudoku or a
-// table taken whole for nine cells a side meets some of a grid's lines; only this tells it apart.
-// Multiples of nine are left out: a board whose cells split into three is still a grid.
-double otherLattice(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
-    const cv::Matx33d h = unitSquareTo(corners);
-    const double side =
-        std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3]));
-    // Whether there is ink at each place across (a step a pixel or less) on each of the samples
-    // along, once for both directions: every lattice below is read off these.
-    constexpr int kSamples = 72;
-    const int places = std::max(480, int(side) + 1);
-    std::vector<std::uint8_t> across(std::size_t(places) * kSamples);
-    std::vector<std::uint8_t> down(across.size());
-    const auto inkAt = [&](double u, double v) {
-        const cv::Point2d p = apply(h, u, v);
-        const int x = int(std::lround(p.x));
-        const int y = int(std::lround(p.y));
-        return std::uint8_t(x >= 0 && y >= 0 && x < ink.cols && y < ink.rows &&
-                            ink.at<std::uint8_t>(y, x));
-    };
-    for (int i = 0; i < places; ++i)
-        for (int j = 0; j < kSamples; ++j) {
-            const double at = double(i) / (places - 1);
-            const double along = (j + 0.5) / kSamples;
-            across[std::size_t(i) * kSamples + std::size_t(j)] = inkAt(along, at);
-            down[std::size_t(i) * kSamples + std::size_t(j)] = inkAt(at, along);
-        }
-    const auto covered = [&](const std::vector<std::uint8_t>& bits, double at, double tolerance) {
-        const int from = std::max(0, int(std::floor((at - tolerance) * (places - 1))));
-        const int to = std::min(places - 1, int(std::ceil((at + tolerance) * (places - 1))));
+// Whether there is ink at each place across a quadrilateral (a step a pixel or less) on each of
+// a number of samples along, in both directions: lattices of any pitch are read off it.
+class LatticeProfile {
+public:
+    LatticeProfile(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+        const cv::Matx33d h = unitSquareTo(corners);
+        const double side =
+            std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3]));
+        m_places = std::max(480, int(side) + 1);
+        m_across.resize(std::size_t(m_places) * kSamples);
+        m_down.resize(m_across.size());
+        const auto inkAt = [&](double u, double v) {
+            const cv::Point2d p = apply(h, u, v);
+            const int x = int(std::lround(p.x));
+            const int y = int(std::lround(p.y));
+            return std::uint8_t(x >= 0 && y >= 0 && x < ink.cols && y < ink.rows &&
+                                ink.at<std::uint8_t>(y, x));
+        };
+        for (int i = 0; i < m_places; ++i)
+            for (int j = 0; j < kSamples; ++j) {
+                const double at = double(i) / (m_places - 1);
+                const double along = (j + 0.5) / kSamples;
+                m_across[std::size_t(i) * kSamples + std::size_t(j)] = inkAt(along, at);
+                m_down[std::size_t(i) * kSamples + std::size_t(j)] = inkAt(at, along);
+            }
+    }
+
+    // Lines at the places of a lattice of n cells a side against lines half a cell further on.
+    double contrast(int n) const {
+        const double tolerance = 0.15 / n;
+        double sum = 0;
+        for (int k = 1; k < n; ++k)
+            for (const auto* bits : {&m_across, &m_down})
+                sum += covered(*bits, double(k) / n, tolerance) -
+                       covered(*bits, (k + 0.5) / n, tolerance);
+        return sum / (2 * (n - 1));
+    }
+
+private:
+    static constexpr int kSamples = 72;
+
+    double covered(const std::vector<std::uint8_t>& bits, double at, double tolerance) const {
+        const int from = std::max(0, int(std::floor((at - tolerance) * (m_places - 1))));
+        const int to = std::min(m_places - 1, int(std::ceil((at + tolerance) * (m_places - 1))));
         int hits = 0;
         for (int j = 0; j < kSamples; ++j) {
             bool hit = false;
@@ -274,19 +289,23 @@ double otherLattice(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corner
             hits += hit;
         }
         return double(hits) / kSamples;
-    };
-    double most = 0;
-    for (int n = 10; n <= 24; ++n) {
-        if (n % 9 == 0)
-            continue;
-        const double tolerance = 0.15 / n;
-        double contrast = 0;
-        for (int k = 1; k < n; ++k)
-            for (const auto* bits : {&across, &down})
-                contrast += covered(*bits, double(k) / n, tolerance) -
-                            covered(*bits, (k + 0.5) / n, tolerance);
-        most = std::max(most, contrast / (2 * (n - 1)));
     }
+
+    int m_places = 0;
+    std::vector<std::uint8_t> m_across;
+    std::vector<std::uint8_t> m_down;
+};
+
+// How much a quadrilateral holds a lattice of another number of cells a side, 10 to 24. A
+// crossword, a larger Sudoku or a table taken whole for nine cells a side meets some of a grid's
+// lines; only this tells it apart. Multiples of nine are left out: a board whose cells split into
+// three is still a grid.
+double otherLattice(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+    const LatticeProfile profile(ink, corners);
+    double most = 0;
+    for (int n = 10; n <= 24; ++n)
+        if (n % 9 != 0)
+            most = std::max(most, profile.contrast(n));
     return most;
 }
 
@@ -338,7 +357,8 @@ gridAroundBlock(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
                 inside =
                     inside && p.x >= -2 && p.y >= -2 && p.x <= ink.cols + 1 && p.y <= ink.rows + 1;
             }
-            if (!inside || !everyLineCovered(ink, outer))
+            if (!inside || !everyLineCovered(ink, outer) ||
+                LatticeProfile(ink, outer).contrast(27) < kLeastCandidateLattice)
                 continue;
             const Fit fit = gridFit(ink, outer);
             if (fit.score > bestScore) {

@@ -29,7 +29,7 @@ std::pair<char, int> verdict(const ClassProbabilities& p, float sure) {
     return {k == 0 ? '.' : char('0' + k), percent};
 }
 
-std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey) {
+std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey, std::array<bool, 81>* misaligned) {
     auto quad = findGrid(grey);
     if (!quad)
         return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey) {
         for (cv::Point2f& corner : quad->corners)
             corner -= cv::Point2f(cut.tl());
     }
-    const GridPoints points = locateLines(region, *quad);
+    const GridPoints points = locateLines(region, *quad, misaligned);
     return normalise(straighten(region, points, kStraightCell));
 }
 
@@ -89,6 +89,47 @@ Likeness digitLikeness(const cv::Mat& grid, const ClassProbabilities* p) {
 
 } // namespace
 
+std::vector<ClassProbabilities>
+PictureReader::shiftedReadings(const cv::Mat& grid, std::vector<ClassProbabilities> probabilities,
+                               float sure) {
+    // A cell read unsure is read again from its crop moved by a few pixels each way, and the
+    // mean decides: a digit near the cell's edge, or a speck across it, moves in or out of view.
+    std::vector<std::size_t> unsure;
+    for (std::size_t i = 0; i < 81; ++i)
+        if (*std::max_element(probabilities[i].begin(), probabilities[i].end()) < sure)
+            unsure.push_back(i);
+    if (unsure.empty())
+        return probabilities;
+    constexpr int kShift = 2;
+    static const cv::Point kShifts[] = {{-kShift, -kShift}, {0, -kShift},    {kShift, -kShift},
+                                        {-kShift, 0},       {kShift, 0},     {-kShift, kShift},
+                                        {0, kShift},        {kShift, kShift}};
+    cv::Mat padded;
+    cv::copyMakeBorder(grid, padded, kShift, kShift, kShift, kShift, cv::BORDER_REPLICATE);
+    const int dims[] = {int(unsure.size() * std::size(kShifts)), 1, kCellPixels, kCellPixels};
+    cv::Mat batch(4, dims, CV_32F);
+    auto* out = batch.ptr<float>();
+    for (const std::size_t i : unsure)
+        for (const cv::Point shift : kShifts) {
+            const cv::Mat crop = padded(cv::Rect(int(i % 9) * kCellPixels + kShift + shift.x,
+                                                 int(i / 9) * kCellPixels + kShift + shift.y,
+                                                 kCellPixels, kCellPixels));
+            for (int y = 0; y < kCellPixels; ++y)
+                for (int x = 0; x < kCellPixels; ++x)
+                    *out++ = float(255 - crop.at<std::uint8_t>(y, x)) / 255.0f;
+        }
+    const auto shifted = m_net.classify(batch);
+    for (std::size_t u = 0; u < unsure.size(); ++u) {
+        ClassProbabilities& p = probabilities[unsure[u]];
+        for (std::size_t s = 0; s < std::size(kShifts); ++s)
+            for (std::size_t k = 0; k < 10; ++k)
+                p[k] += shifted[u * std::size(kShifts) + s][k];
+        for (float& v : p)
+            v /= 1 + std::size(kShifts);
+    }
+    return probabilities;
+}
+
 bool turnIsSurer(const Likeness& asItCame, const Likeness& turn) {
     // More digits read surely, and surer: sideways digits are seldom read surely at all.
     if (turn.digits > asItCame.digits && turn.log > asItCame.log)
@@ -117,7 +158,10 @@ int chosenTurn(const Likeness& asItCame, const std::array<Likeness, 3>& turns) {
     return best;
 }
 
-std::vector<ClassProbabilities> PictureReader::classifyGrid(const cv::Mat& normalised, bool turn) {
+std::vector<ClassProbabilities> PictureReader::classifyGrid(const cv::Mat& normalised, bool turn,
+                                                            int* quarters) {
+    if (quarters)
+        *quarters = 0;
     auto upright = m_net.classify(cellBatch(normalised));
     const Likeness asItCame = digitLikeness(normalised, upright.data());
     // Screenshots come upright; only a doubtful reading pays for trying the other three turns.
@@ -137,6 +181,8 @@ std::vector<ClassProbabilities> PictureReader::classifyGrid(const cv::Mat& norma
     for (std::size_t q = 0; q < 3; ++q)
         turns[q] = digitLikeness(grids[q], &others[q * 81]);
     const int best = chosenTurn(asItCame, turns);
+    if (quarters)
+        *quarters = best;
     if (best == 0)
         return upright;
     return {others.begin() + (best - 1) * 81, others.begin() + best * 81};
@@ -161,14 +207,23 @@ bool likeAPuzzle(std::string_view cells) {
     return unsure <= kMostUnsure && clashes <= kMostClashes;
 }
 
-std::optional<Reading> PictureReader::readGrid(const cv::Mat& normalised, float sure) {
-    const auto probabilities = classifyGrid(normalised);
+std::optional<Reading> PictureReader::readGrid(const cv::Mat& normalised, float sure,
+                                               const std::array<bool, 81>* misaligned) {
+    int quarters = 0;
+    const auto probabilities = classifyGrid(normalised, true, &quarters);
+    // The misaligned cells turned as the grid was read.
+    cv::Mat unsure(9, 9, CV_8UC1, cv::Scalar(0));
+    for (std::size_t i = 0; i < 81 && misaligned; ++i)
+        unsure.at<std::uint8_t>(int(i / 9), int(i % 9)) = (*misaligned)[i];
+    unsure = turned(unsure, quarters);
+    const auto again = shiftedReadings(turned(normalised, quarters), probabilities, sure);
     Reading reading;
     reading.cells.resize(81);
     for (std::size_t i = 0; i < 81; ++i) {
-        const auto [c, confidence] = verdict(probabilities[i], sure);
-        reading.cells[i] = c;
-        reading.confidence[i] = confidence;
+        const auto [c, confidence] = verdict(again[i], sure);
+        const bool placed = !unsure.at<std::uint8_t>(int(i / 9), int(i % 9));
+        reading.cells[i] = placed ? c : '?';
+        reading.confidence[i] = placed ? confidence : 0;
     }
     if (!likeAPuzzle(reading.cells))
         return std::nullopt;
@@ -176,10 +231,11 @@ std::optional<Reading> PictureReader::readGrid(const cv::Mat& normalised, float 
 }
 
 std::optional<Reading> PictureReader::read(const cv::Mat& grey, float sure) {
-    const auto grid = normalisedGrid(grey);
+    std::array<bool, 81> misaligned{};
+    const auto grid = normalisedGrid(grey, &misaligned);
     if (!grid)
         return std::nullopt;
-    return readGrid(*grid, sure);
+    return readGrid(*grid, sure, &misaligned);
 }
 
 } // namespace picture

@@ -46,8 +46,10 @@ int chosenTurn(const Likeness& asItCame, const std::array<Likeness, 3>& turns);
 // block of candidate buttons, a table) reads as many cells unsure or as digits that clash.
 bool likeAPuzzle(std::string_view cells);
 
-// The normalised grid (kGridPixels square), or nothing when the picture holds no grid.
-std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey);
+// The normalised grid (kGridPixels square), or nothing when the picture holds no grid; with
+// `misaligned`, the cells whose place in the picture is not sure.
+std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey,
+                                      std::array<bool, 81>* misaligned = nullptr);
 
 // Cells with enough ink in their middle to hold a digit (or pencil marks).
 std::array<bool, 81> inkedCells(const cv::Mat& grid);
@@ -59,13 +61,20 @@ class PictureReader {
 public:
     explicit PictureReader(std::span<const std::uint8_t> onnx) : m_net(onnx) {}
     std::optional<Reading> read(const cv::Mat& grey, float sure = kSureProbability);
-    // The verdicts on a normalised grid, or nothing when they read like no puzzle.
-    std::optional<Reading> readGrid(const cv::Mat& normalised, float sure = kSureProbability);
+    // The verdicts on a normalised grid, or nothing when they read like no puzzle. Misaligned
+    // cells (as the grid came, before any turn) are left unread.
+    std::optional<Reading> readGrid(const cv::Mat& normalised, float sure = kSureProbability,
+                                    const std::array<bool, 81>* misaligned = nullptr);
     // The probabilities of the 81 cells, the grid first turned upright: phones often store
     // photos sideways without saying so.
-    std::vector<ClassProbabilities> classifyGrid(const cv::Mat& normalised, bool turn = true);
+    // `quarters` tells the clockwise quarter turns the grid was read at.
+    std::vector<ClassProbabilities> classifyGrid(const cv::Mat& normalised, bool turn = true,
+                                                 int* quarters = nullptr);
 
 private:
+    std::vector<ClassProbabilities>
+    shiftedReadings(const cv::Mat& grid, std::vector<ClassProbabilities> probabilities, float sure);
+
     DigitNet m_net;
 };
 

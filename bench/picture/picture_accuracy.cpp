@@ -214,12 +214,13 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         const auto decoded = picture::decodePicture(readBytes(s.picture));
         std::optional<cv::Mat> grid;
+        std::array<bool, 81> misaligned{};
         if (decoded.status == picture::DecodeStatus::Ok)
-            grid = picture::normalisedGrid(picture::turned(decoded.grey, quarters));
+            grid = picture::normalisedGrid(picture::turned(decoded.grey, quarters), &misaligned);
         std::string cells(81, '?');
         if (grid && reader) {
             // A reading like no puzzle is refused as the helper refuses it.
-            if (const auto reading = reader->readGrid(*grid, sure))
+            if (const auto reading = reader->readGrid(*grid, sure, &misaligned))
                 cells = reading->cells;
             else
                 grid.reset();

@@ -183,6 +183,36 @@ INSTANTIATE_TEST_SUITE_P(Styles, GridStyle, ::testing::ValuesIn(kStyles), [](con
     return name;
 });
 
+// A grid cut by the picture's edge gets a corner in the wrong place; the lines found from it then
+// lock onto their neighbours. No cell whose crossings are off by a fifth of a cell may go
+// unflagged, and on a grid found right, tilted or in perspective, none is flagged.
+TEST(LocateLines, CellsFoundOutOfPlaceAreFlagged) {
+    for (const Style& style : {kStyles[0], kStyles[7], kStyles[9]}) {
+        const Drawn d = draw(style);
+        const double cell = cv::norm(d.points[0] - d.points[9]) / 9;
+        GridQuad quad{{d.points[0], d.points[9], d.points[99], d.points[90]}};
+        std::array<bool, 81> misaligned{};
+        misaligned.fill(true);
+        locateLines(d.grey, quad, &misaligned);
+        EXPECT_EQ(std::count(misaligned.begin(), misaligned.end(), true), 0) << style.name;
+        // The top-right corner a cell and a quarter too far left, as a contour cut at the top.
+        quad.corners[1] -= cv::Point2f(float(1.25 * cell), 0);
+        const GridPoints points = locateLines(d.grey, quad, &misaligned);
+        int misplaced = 0;
+        for (int i = 0; i < 81; ++i) {
+            const int at = (i / 9) * 10 + i % 9;
+            double worst = 0;
+            for (const int k : {at, at + 1, at + 10, at + 11})
+                worst = std::max(
+                    worst, double(cv::norm(points[std::size_t(k)] - d.points[std::size_t(k)])));
+            misplaced += worst > cell / 5;
+            EXPECT_TRUE(worst <= cell / 5 || misaligned[std::size_t(i)])
+                << style.name << ": cell " << i << " off by " << worst;
+        }
+        EXPECT_GT(misplaced, 0) << style.name << ": the wrong corner misplaced nothing";
+    }
+}
+
 // Scaled down to the size the finder works at, 16 px cells of a 2560 px screenshot fall below
 // the smallest grid looked for.
 TEST(FindGrid, SmallCellsInALargeScreenshot) {
