@@ -17,7 +17,9 @@ namespace {
 // The straightened grid has twice the final resolution so that normalising has strokes to see.
 constexpr int kStraightCell = 2 * kCellPixels;
 constexpr int kMostUnsure = 9;
-constexpr int kMostClashes = 3;
+// A player's slips make a few clashes; a lattice of candidate buttons reads the same digits in
+// every row.
+constexpr int kMostClashes = 9;
 } // namespace
 
 std::pair<char, int> verdict(const ClassProbabilities& p, float sure) {

@@ -31,6 +31,7 @@ struct OwnWindow {
     int screenHeight = 1024;
     int scale = 1;
     bool wholeScreen = false;
+    int slips = 0; // digits entered where a peer holds them already
 };
 
 void PrintTo(const OwnWindow& w, std::ostream* out) {
@@ -69,6 +70,13 @@ bool fits(const std::string& line, int k) {
 void play(TForm1& form, const OwnWindow& w) {
     for (int i = 0, k = 5; i < w.entered; k = (k + 97) % 729)
         if (fits(board::puzzleLine(form.board().digits()), k + 1)) {
+            form.SpeedButton1Click(button(form, k + 1));
+            ++i;
+        }
+    for (int i = 0, k = 7; i < w.slips; k = (k + 89) % 729)
+        if (!fits(board::puzzleLine(form.board().digits()), k + 1) &&
+            board::puzzleLine(form.board().digits())[std::size_t(
+                board::makePanelToGrid()[std::size_t(board::panelOfButton(k + 1))] - 1)] == '.') {
             form.SpeedButton1Click(button(form, k + 1));
             ++i;
         }
@@ -114,6 +122,7 @@ const OwnWindow kOwnWindows[] = {
     {"Hard, smallest compact", Level::Hard, 2, 2, false, 700},
     {"Hard at scale 2", Level::Hard, 0, 0, false, 1024, 2},
     {"Easy played at scale 2, whole screen", Level::Easy, 4, 8, false, 1024, 2, true},
+    {"Medium with a player's slips", Level::Medium, 2, 0, false, 1024, 1, false, 4},
 };
 
 class OwnWindowShot : public ::testing::TestWithParam<OwnWindow> {

@@ -408,17 +408,18 @@ TEST(FindGrid, APieceOfALargerLatticeGoesOnBeyondIt) {
     EXPECT_LT(latticeBeyond(ink, {corner(0, 0), corner(0, 9), corner(9, 9), corner(9, 0)}), 0.1);
 }
 
-// What reads like no puzzle, at the edges: more than a ninth of the cells unsure, or more
-// clashes than one digit read wrong makes (its row, column and block).
+// What reads like no puzzle, at the edges: more than a ninth of the cells unsure, or a digit twice
+// in more than nine rows, columns or blocks.
 TEST(Reader, ReadsLikeAPuzzleUpToTheLimits) {
     const std::string puzzle =
         "5.68.............6...6..132.8.3..2.5...9.1...7.1..8.6.679..3...2.............94.8";
-    const auto with = [&](std::initializer_list<std::pair<int, char>> changes) {
-        std::string cells = puzzle;
-        for (const auto& [i, c] : changes)
-            cells[std::size_t(i)] = c;
-        return cells;
-    };
+    // Row k holds k + 1 twice, in columns 1 and 4: nine rows clash, no column and no block.
+    std::string nineClashes(81, '.');
+    for (int k = 0; k < 9; ++k)
+        nineClashes[std::size_t(k * 9)] = nineClashes[std::size_t(k * 9 + 3)] = char('1' + k);
+    // A 1 at row 2, column 2 clashes with row 1's in block 1 only.
+    std::string tenClashes = nineClashes;
+    tenClashes[10] = '1';
     const std::string empties = [&] {
         std::string s;
         for (int i = 0; i < 81; ++i)
@@ -441,9 +442,8 @@ TEST(Reader, ReadsLikeAPuzzleUpToTheLimits) {
         {"an empty grid", std::string(81, '.'), true},
         {"nine cells unsure", nineUnsure, true},
         {"ten cells unsure", tenUnsure, false},
-        // Cell 1 read 5 clashes with the 5 beside it in its row and block, and with column 2's.
-        {"one digit wrong: three clashes", with({{1, '5'}, {64, '5'}}), true},
-        {"two digits wrong: four clashes", with({{1, '5'}, {64, '5'}, {10, '6'}}), false},
+        {"nine clashes, a player's slips", nineClashes, true},
+        {"ten clashes", tenClashes, false},
         {"candidate buttons", std::string(81, '1'), false},
     };
     for (const auto& c : cases)
