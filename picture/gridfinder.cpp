@@ -16,6 +16,11 @@ constexpr int kFindLongSide = 1600;
 constexpr double kMinGridSide = 9 * 12;
 constexpr double kMinScore = 0.15;
 constexpr double kGoodScore = 0.4;
+constexpr double kMostBeyond = 0.3;
+constexpr double kMostOther = 0.4;
+constexpr double kBoardLineCoverage = 0.8;
+// A board of candidate buttons splits each cell in three: lines at a 27th of it, clear between.
+constexpr double kLeastCandidateLattice = 0.2;
 
 cv::Matx33d unitSquareTo(const std::array<cv::Point2f, 4>& c) {
     const std::array<cv::Point2f, 4> unit{cv::Point2f(0, 0), cv::Point2f(1, 0), cv::Point2f(1, 1),
@@ -119,7 +124,14 @@ bool inkIsLighter(std::vector<std::uint8_t> samples) {
     return at(0.97) - median > median - at(0.03);
 }
 
-double gridScore(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+namespace {
+
+struct Fit {
+    double score = -1;
+    double weakest = 0; // the share of the least covered inner line
+};
+
+Fit gridFit(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
     const cv::Matx33d h = unitSquareTo(corners);
     // Perspective and curved paper move the inner lines off the straight prediction; a fifth of
     // a cell still keeps clear of the digits in the middle of the cells.
@@ -138,7 +150,7 @@ double gridScore(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) 
     }
     // A grid of another size, or a grid found in part, meets only some of our lines.
     if (present < 12)
-        return -1;
+        return {};
     // Against lines through the middle of the cells, where only digits are: texture has ink
     // everywhere.
     double between = 0;
@@ -149,8 +161,215 @@ double gridScore(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) 
     // Each line missing counts against: those grids read wrong digits. Every line drawn from
     // end to end makes a grid however busy its cells, as a board that shows every candidate
     // in a small box of its own.
-    return lines / 16 - between / 18 - 0.025 * (16 - present) + (weakest >= 0.9 ? 0.1 : 0);
+    return {lines / 16 - between / 18 - 0.025 * (16 - present) + (weakest >= 0.9 ? 0.1 : 0),
+            weakest};
 }
+
+} // namespace
+
+double gridScore(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+    return gridFit(ink, corners).score;
+}
+
+double latticeBeyond(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+    const cv::Matx33d h = unitSquareTo(corners);
+    const double tolerance = 0.2 / 9;
+    const double side =
+        std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3]));
+    const int steps = std::max(2, int(tolerance * side / 1.5));
+    // Where a side's band beyond the outline leaves the picture, nothing shows either way.
+    const auto inside = [&](double u, double v) {
+        const cv::Point2d p = apply(h, u, v);
+        return p.x >= 0 && p.y >= 0 && p.x < ink.cols && p.y < ink.rows;
+    };
+    constexpr int kSamples = 36;
+    double most = 0;
+    // Each side in turn: (u, v) of a point at `along` on the side and `out` cells beyond it.
+    for (int s = 0; s < 4; ++s) {
+        const auto at = [s](double along, double out) {
+            const double beyond = -out / 9;
+            switch (s) {
+            case 0:
+                return std::pair{along, beyond};
+            case 1:
+                return std::pair{1 - beyond, along};
+            case 2:
+                return std::pair{along, 1 - beyond};
+            default:
+                return std::pair{beyond, along};
+            }
+        };
+        const bool sideways = s % 2 == 0; // the line beyond a top or bottom side runs across
+        // A line one cell out against one half a cell out, where a lattice has only its cells'
+        // contents: text and crossing lines show in both.
+        int seen = 0;
+        int line = 0;
+        int middle = 0;
+        for (int i = 0; i < kSamples; ++i) {
+            const double along = (i + 0.5) / kSamples;
+            const auto [u, v] = at(along, 1);
+            seen += inside(u, v);
+            line += inkNear(ink, h, u, v, sideways, tolerance, steps);
+            const auto [mu, mv] = at(along, 0.5);
+            middle += inkNear(ink, h, mu, mv, sideways, tolerance, steps);
+        }
+        // The inner lines running on across that band, against the middles of the cells there.
+        int continued = 0;
+        int between = 0;
+        int looked = 0;
+        for (int k = 1; k <= 8; ++k)
+            for (int i = 0; i < 6; ++i) {
+                const double out = (i + 0.5) / 6;
+                const auto [u, v] = at(k / 9.0, out);
+                looked += inside(u, v);
+                continued += inkNear(ink, h, u, v, !sideways, tolerance, steps);
+                const auto [mu, mv] = at((k + 0.5) / 9.0, out);
+                between += inkNear(ink, h, mu, mv, !sideways, tolerance, steps);
+            }
+        if (seen < kSamples / 2 || looked < 24)
+            continue;
+        const double across = double(line - middle) / kSamples;
+        const double on = double(continued - between) / 48;
+        most = std::max(most, std::min(across, on));
+    }
+    return most;
+}
+
+namespace {
+
+// Whether there is ink at each place across a quadrilateral (a step a pixel or less) on each of
+// a number of samples along, in both directions: lattices of any pitch are read off it.
+class LatticeProfile {
+public:
+    LatticeProfile(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+        const cv::Matx33d h = unitSquareTo(corners);
+        const double side =
+            std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3]));
+        m_places = std::max(480, int(side) + 1);
+        m_across.resize(std::size_t(m_places) * kSamples);
+        m_down.resize(m_across.size());
+        const auto inkAt = [&](double u, double v) {
+            const cv::Point2d p = apply(h, u, v);
+            const int x = int(std::lround(p.x));
+            const int y = int(std::lround(p.y));
+            return std::uint8_t(x >= 0 && y >= 0 && x < ink.cols && y < ink.rows &&
+                                ink.at<std::uint8_t>(y, x));
+        };
+        for (int i = 0; i < m_places; ++i)
+            for (int j = 0; j < kSamples; ++j) {
+                const double at = double(i) / (m_places - 1);
+                const double along = (j + 0.5) / kSamples;
+                m_across[std::size_t(i) * kSamples + std::size_t(j)] = inkAt(along, at);
+                m_down[std::size_t(i) * kSamples + std::size_t(j)] = inkAt(at, along);
+            }
+    }
+
+    // Lines at the places of a lattice of n cells a side against lines half a cell further on.
+    double contrast(int n) const {
+        const double tolerance = 0.15 / n;
+        double sum = 0;
+        for (int k = 1; k < n; ++k)
+            for (const auto* bits : {&m_across, &m_down})
+                sum += covered(*bits, double(k) / n, tolerance) -
+                       covered(*bits, (k + 0.5) / n, tolerance);
+        return sum / (2 * (n - 1));
+    }
+
+private:
+    static constexpr int kSamples = 72;
+
+    double covered(const std::vector<std::uint8_t>& bits, double at, double tolerance) const {
+        const int from = std::max(0, int(std::floor((at - tolerance) * (m_places - 1))));
+        const int to = std::min(m_places - 1, int(std::ceil((at + tolerance) * (m_places - 1))));
+        int hits = 0;
+        for (int j = 0; j < kSamples; ++j) {
+            bool hit = false;
+            for (int i = from; i <= to && !hit; ++i)
+                hit = bits[std::size_t(i) * kSamples + std::size_t(j)];
+            hits += hit;
+        }
+        return double(hits) / kSamples;
+    }
+
+    int m_places = 0;
+    std::vector<std::uint8_t> m_across;
+    std::vector<std::uint8_t> m_down;
+};
+
+// How much a quadrilateral holds a lattice of another number of cells a side, 10 to 24. A
+// crossword, a larger Sudoku or a table taken whole for nine cells a side meets some of a grid's
+// lines; only this tells it apart. Multiples of nine are left out: a board whose cells split into
+// three is still a grid.
+double otherLattice(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+    const LatticeProfile profile(ink, corners);
+    double most = 0;
+    for (int n = 10; n <= 24; ++n)
+        if (n % 9 != 0)
+            most = std::max(most, profile.contrast(n));
+    return most;
+}
+
+// Whether each inner line of a quadrilateral has ink along most of it: a quick test, given up at
+// the first line that has not, before the full score.
+bool everyLineCovered(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+    const cv::Matx33d h = unitSquareTo(corners);
+    const double tolerance = 0.2 / 9;
+    const double side =
+        std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3]));
+    const int steps = std::max(2, int(tolerance * side / 1.5));
+    constexpr int kSamples = 20;
+    for (int k = 1; k <= 8; ++k)
+        for (const bool horizontal : {true, false}) {
+            int hits = 0;
+            for (int i = 0; i < kSamples; ++i) {
+                const double t = (i + 0.5) / kSamples;
+                hits += horizontal ? inkNear(ink, h, t, k / 9.0, true, tolerance, steps)
+                                   : inkNear(ink, h, k / 9.0, t, false, tolerance, steps);
+            }
+            if (hits < kBoardLineCoverage * kSamples)
+                return false;
+        }
+    return true;
+}
+
+// The grid whose block a found grid is, if the picture holds one: a board that shows every
+// candidate as a small button holds, in each block, a cleaner 9x9 lattice of buttons than the
+// board itself, and in a whole-screen shot the board's outline may run into the window's.
+// Every inner line of such a board runs end to end; a Sudoku amid text has no lines out there.
+std::optional<std::array<cv::Point2f, 4>>
+gridAroundBlock(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+    const cv::Matx33d h = unitSquareTo(corners);
+    std::optional<std::array<cv::Point2f, 4>> found;
+    double bestScore = 0;
+    // The blocks of a board may stand apart by a frame of their own, a few hundredths of their
+    // side: the larger grid is looked for a little larger than three blocks too.
+    for (const double pitch : {1.0, 1.02, 1.04, 1.06})
+        for (int block = 0; block < 9; ++block) {
+            const double left = -(block % 3) * pitch - (pitch - 1) / 2;
+            const double top = -(block / 3) * pitch - (pitch - 1) / 2;
+            const double side = 3 * pitch;
+            std::array<cv::Point2f, 4> outer;
+            bool inside = true;
+            for (int k = 0; k < 4; ++k) {
+                const cv::Point2d p =
+                    apply(h, left + side * (k == 1 || k == 2), top + side * (k >= 2));
+                outer[std::size_t(k)] = cv::Point2f(p);
+                inside =
+                    inside && p.x >= -2 && p.y >= -2 && p.x <= ink.cols + 1 && p.y <= ink.rows + 1;
+            }
+            if (!inside || !everyLineCovered(ink, outer) ||
+                LatticeProfile(ink, outer).contrast(27) < kLeastCandidateLattice)
+                continue;
+            const Fit fit = gridFit(ink, outer);
+            if (fit.score > bestScore) {
+                bestScore = fit.score;
+                found = outer;
+            }
+        }
+    return found;
+}
+
+} // namespace
 
 std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     if (grey.empty() || std::min(grey.cols, grey.rows) < kMinGridSide)
@@ -174,13 +393,16 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     // narrow one finds no convincing grid, mends them without gluing text to sharper grids.
     // In a large page the window grows to a cell, where bright digits outshine faint lines
     // beside them, as dark themes draw them: a small window sees those lines. And a grid of
-    // small cells in a large screenshot vanishes when scaled down: the picture as it came.
+    // small cells in a large screenshot vanishes when scaled down: the picture as it came. Last,
+    // where nothing else was found, no joining at all: blocks a hair apart, as the program's
+    // compact board draws them, are otherwise one with the frame and a window edge around them.
     const int block = blockFor(work);
     std::vector<Pass> passes{{&work, scale, block, 3}, {&work, scale, block, 7}};
     if (block > 11)
         passes.push_back({&work, scale, 11, 3});
     if (scale < 1)
         passes.push_back({&grey, 1, blockFor(grey), 3});
+    passes.push_back({&work, scale, block, 1});
 
     std::optional<GridQuad> best;
     double bestScore = kMinScore;
@@ -190,7 +412,7 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     const cv::Mat* blurredOf = nullptr;
     for (const Pass& pass : passes)
         for (const bool light : {false, true}) {
-            if (bestScore >= kGoodScore)
+            if (bestScore >= kGoodScore || (pass.join == 1 && best))
                 break;
             if (blurredOf != pass.image) {
                 cv::GaussianBlur(*pass.image, blurred, cv::Size(3, 3), 0);
@@ -222,12 +444,23 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
                 if (!plausible(corners, area) ||
                     lightInkIn(*pass.image, cv::boundingRect(contours[i])) != light)
                     continue;
-                const double score = gridScore(ink, corners);
+                double score = gridScore(ink, corners);
+                // What cannot beat the best so far is worth none of the checks below: neither a
+                // block, whose board scores lower, nor anything the checks would refuse.
+                if (score <= bestScore)
+                    continue;
+                std::array<cv::Point2f, 4> grid = corners;
+                if (const auto outer = gridAroundBlock(ink, corners)) {
+                    grid = *outer;
+                    score = gridScore(ink, grid);
+                }
+                // Only a whole Sudoku is a grid: no piece of a larger lattice, no other lattice.
+                if (latticeBeyond(ink, grid) > kMostBeyond || otherLattice(ink, grid) > kMostOther)
+                    continue;
                 GridQuad quad;
                 for (int k = 0; k < 4; ++k)
-                    quad.corners[k] = corners[k] * float(1 / pass.scale);
-                if (score > kMinScore)
-                    seen.push_back(quad);
+                    quad.corners[k] = grid[k] * float(1 / pass.scale);
+                seen.push_back(quad);
                 if (score > bestScore) {
                     bestScore = score;
                     best = quad;

@@ -26,4 +26,9 @@ bool inkIsLighter(std::vector<std::uint8_t> samples);
 // for a clean one.
 double gridScore(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners);
 
+// How far the lattice of a quadrilateral goes on past its outline at the same pitch: the share of
+// the line one cell beyond a side, and of the inner lines running on to it, at the side where
+// both are most. Near 0 for a grid with paper around it, near 1 for a piece of a larger lattice.
+double latticeBeyond(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners);
+
 } // namespace picture

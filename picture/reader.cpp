@@ -16,6 +16,10 @@ namespace picture {
 namespace {
 // The straightened grid has twice the final resolution so that normalising has strokes to see.
 constexpr int kStraightCell = 2 * kCellPixels;
+constexpr int kMostUnsure = 9;
+// A player's slips make a few clashes; a lattice of candidate buttons reads the same digits in
+// every row.
+constexpr int kMostClashes = 9;
 } // namespace
 
 std::pair<char, int> verdict(const ClassProbabilities& p, float sure) {
@@ -27,7 +31,7 @@ std::pair<char, int> verdict(const ClassProbabilities& p, float sure) {
     return {k == 0 ? '.' : char('0' + k), percent};
 }
 
-std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey) {
+std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey, std::array<bool, 81>* misaligned) {
     auto quad = findGrid(grey);
     if (!quad)
         return std::nullopt;
@@ -45,7 +49,7 @@ std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey) {
         for (cv::Point2f& corner : quad->corners)
             corner -= cv::Point2f(cut.tl());
     }
-    const GridPoints points = locateLines(region, *quad);
+    const GridPoints points = locateLines(region, *quad, misaligned);
     return normalise(straighten(region, points, kStraightCell));
 }
 
@@ -73,13 +77,6 @@ cv::Mat turned(const cv::Mat& grid, int quarters) {
 
 namespace {
 
-// How sure the network is of the inked cells of a grid: the log of the chance that every verdict
-// is right. Turned digits read as some digit often enough, but rarely all of them surely.
-struct Likeness {
-    double log = 0;
-    int digits = 0; // inked cells surely read as a digit
-};
-
 Likeness digitLikeness(const cv::Mat& grid, const ClassProbabilities* p) {
     const auto inked = inkedCells(grid);
     Likeness l;
@@ -94,11 +91,83 @@ Likeness digitLikeness(const cv::Mat& grid, const ClassProbabilities* p) {
 
 } // namespace
 
-std::vector<ClassProbabilities> PictureReader::classifyGrid(const cv::Mat& normalised, bool turn) {
+std::vector<ClassProbabilities>
+PictureReader::shiftedReadings(const cv::Mat& grid, std::vector<ClassProbabilities> probabilities,
+                               float sure) {
+    // A cell read unsure is read again from its crop moved by a few pixels each way, and the
+    // mean decides: a digit near the cell's edge, or a speck across it, moves in or out of view.
+    std::vector<std::size_t> unsure;
+    for (std::size_t i = 0; i < 81; ++i)
+        if (*std::max_element(probabilities[i].begin(), probabilities[i].end()) < sure)
+            unsure.push_back(i);
+    if (unsure.empty())
+        return probabilities;
+    constexpr int kShift = 2;
+    static const cv::Point kShifts[] = {{-kShift, -kShift}, {0, -kShift},    {kShift, -kShift},
+                                        {-kShift, 0},       {kShift, 0},     {-kShift, kShift},
+                                        {0, kShift},        {kShift, kShift}};
+    cv::Mat padded;
+    cv::copyMakeBorder(grid, padded, kShift, kShift, kShift, kShift, cv::BORDER_REPLICATE);
+    const int dims[] = {int(unsure.size() * std::size(kShifts)), 1, kCellPixels, kCellPixels};
+    cv::Mat batch(4, dims, CV_32F);
+    auto* out = batch.ptr<float>();
+    for (const std::size_t i : unsure)
+        for (const cv::Point shift : kShifts) {
+            const cv::Mat crop = padded(cv::Rect(int(i % 9) * kCellPixels + kShift + shift.x,
+                                                 int(i / 9) * kCellPixels + kShift + shift.y,
+                                                 kCellPixels, kCellPixels));
+            for (int y = 0; y < kCellPixels; ++y)
+                for (int x = 0; x < kCellPixels; ++x)
+                    *out++ = float(255 - crop.at<std::uint8_t>(y, x)) / 255.0f;
+        }
+    const auto shifted = m_net.classify(batch);
+    for (std::size_t u = 0; u < unsure.size(); ++u) {
+        ClassProbabilities& p = probabilities[unsure[u]];
+        for (std::size_t s = 0; s < std::size(kShifts); ++s)
+            for (std::size_t k = 0; k < 10; ++k)
+                p[k] += shifted[u * std::size(kShifts) + s][k];
+        for (float& v : p)
+            v /= 1 + std::size(kShifts);
+    }
+    return probabilities;
+}
+
+bool turnIsSurer(const Likeness& asItCame, const Likeness& turn) {
+    // More digits read surely, and surer: sideways digits are seldom read surely at all.
+    if (turn.digits > asItCame.digits && turn.log > asItCame.log)
+        return true;
+    // Upside down, 1, 8 and a 6 taken for a 9 read surely too, as many as upright: the turn must
+    // halve the doubt, by more than a hair.
+    if (turn.digits >= asItCame.digits && turn.log > asItCame.log / 2 &&
+        turn.log > asItCame.log + kTurnMargin)
+        return true;
+    // Far surer with nearly as many digits: marks sideways can pass for a few surely read digits.
+    return 5 * turn.digits >= 4 * asItCame.digits && turn.log > asItCame.log + kFarSurer;
+}
+
+int chosenTurn(const Likeness& asItCame, const std::array<Likeness, 3>& turns) {
+    if (asItCame.log >= kUprightLog)
+        return 0;
+    int best = 0;
+    double bestLog = asItCame.log;
+    for (int q = 1; q <= 3; ++q) {
+        const Likeness& l = turns[std::size_t(q - 1)];
+        if (turnIsSurer(asItCame, l) && l.log > bestLog) {
+            bestLog = l.log;
+            best = q;
+        }
+    }
+    return best;
+}
+
+std::vector<ClassProbabilities> PictureReader::classifyGrid(const cv::Mat& normalised, bool turn,
+                                                            int* quarters) {
+    if (quarters)
+        *quarters = 0;
     auto upright = m_net.classify(cellBatch(normalised));
-    const Likeness uprightLikeness = digitLikeness(normalised, upright.data());
-    // Screenshots are upright; only a doubtful reading pays for trying the other three turns.
-    if (!turn || uprightLikeness.log >= -0.5)
+    const Likeness asItCame = digitLikeness(normalised, upright.data());
+    // Screenshots come upright; only a doubtful reading pays for trying the other three turns.
+    if (!turn || asItCame.log >= kUprightLog)
         return upright;
     std::vector<cv::Mat> grids;
     std::vector<cv::Mat> rows;
@@ -110,40 +179,65 @@ std::vector<ClassProbabilities> PictureReader::classifyGrid(const cv::Mat& norma
     cv::vconcat(rows, all);
     const int dims[] = {3 * 81, 1, kCellPixels, kCellPixels};
     const auto others = m_net.classify(all.reshape(1, 4, dims));
-    int best = -1;
-    // A turn must be surer than the picture as it came and read more digits surely, or be
-    // clearly surer and read as many: a network sure that turned digits are blank ink is no
-    // reason to turn, nor is a little more certainty about the same digits.
-    const auto better = [&](const Likeness& l) {
-        return (l.log > uprightLikeness.log && l.digits > uprightLikeness.digits) ||
-               (l.log > uprightLikeness.log + 1.0 && l.digits >= uprightLikeness.digits);
-    };
-    double bestLog = uprightLikeness.log;
-    for (int q = 0; q < 3; ++q) {
-        const Likeness l = digitLikeness(grids[std::size_t(q)], &others[std::size_t(q) * 81]);
-        if (better(l) && l.log > bestLog) {
-            bestLog = l.log;
-            best = q;
-        }
-    }
-    if (best < 0)
+    std::array<Likeness, 3> turns;
+    for (std::size_t q = 0; q < 3; ++q)
+        turns[q] = digitLikeness(grids[q], &others[q * 81]);
+    const int best = chosenTurn(asItCame, turns);
+    if (quarters)
+        *quarters = best;
+    if (best == 0)
         return upright;
-    return {others.begin() + best * 81, others.begin() + (best + 1) * 81};
+    return {others.begin() + (best - 1) * 81, others.begin() + best * 81};
 }
 
-std::optional<Reading> PictureReader::read(const cv::Mat& grey, float sure) {
-    const auto grid = normalisedGrid(grey);
-    if (!grid)
-        return std::nullopt;
-    const auto probabilities = classifyGrid(*grid);
+bool likeAPuzzle(std::string_view cells) {
+    int unsure = 0;
+    for (const char c : cells)
+        unsure += c == '?';
+    // Each row, column and block counts the digits it holds more than once.
+    int clashes = 0;
+    for (int unit = 0; unit < 27; ++unit) {
+        std::array<int, 10> seen{};
+        for (int k = 0; k < 9; ++k) {
+            const int row = unit < 9 ? unit : unit < 18 ? k : (unit - 18) / 3 * 3 + k / 3;
+            const int column = unit < 9 ? k : unit < 18 ? unit - 9 : (unit - 18) % 3 * 3 + k % 3;
+            const char c = cells[std::size_t(row * 9 + column)];
+            if (c >= '1' && c <= '9' && ++seen[std::size_t(c - '0')] == 2)
+                ++clashes;
+        }
+    }
+    return unsure <= kMostUnsure && clashes <= kMostClashes;
+}
+
+std::optional<Reading> PictureReader::readGrid(const cv::Mat& normalised, float sure,
+                                               const std::array<bool, 81>* misaligned) {
+    int quarters = 0;
+    const auto probabilities = classifyGrid(normalised, true, &quarters);
+    // The misaligned cells turned as the grid was read.
+    cv::Mat unsure(9, 9, CV_8UC1, cv::Scalar(0));
+    for (std::size_t i = 0; i < 81 && misaligned; ++i)
+        unsure.at<std::uint8_t>(int(i / 9), int(i % 9)) = (*misaligned)[i];
+    unsure = turned(unsure, quarters);
+    const auto again = shiftedReadings(turned(normalised, quarters), probabilities, sure);
     Reading reading;
     reading.cells.resize(81);
     for (std::size_t i = 0; i < 81; ++i) {
-        const auto [c, confidence] = verdict(probabilities[i], sure);
-        reading.cells[i] = c;
-        reading.confidence[i] = confidence;
+        const auto [c, confidence] = verdict(again[i], sure);
+        const bool placed = !unsure.at<std::uint8_t>(int(i / 9), int(i % 9));
+        reading.cells[i] = placed ? c : '?';
+        reading.confidence[i] = placed ? confidence : 0;
     }
+    if (!likeAPuzzle(reading.cells))
+        return std::nullopt;
     return reading;
+}
+
+std::optional<Reading> PictureReader::read(const cv::Mat& grey, float sure) {
+    std::array<bool, 81> misaligned{};
+    const auto grid = normalisedGrid(grey, &misaligned);
+    if (!grid)
+        return std::nullopt;
+    return readGrid(*grid, sure, &misaligned);
 }
 
 } // namespace picture

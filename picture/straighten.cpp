@@ -15,6 +15,8 @@ namespace {
 constexpr int kCell = 40;
 constexpr int kMargin = kCell / 2;
 constexpr int kSide = 9 * kCell + 2 * kMargin;
+// The least distance, in cells of the first warp, between neighbouring lines found.
+constexpr double kLeastSpacing = 0.5;
 
 // Centre of the ink across a window of a line mask, or nothing where too little of it is ink.
 std::optional<double> lineCentre(const cv::Mat& mask, cv::Rect window, bool horizontal) {
@@ -102,7 +104,8 @@ bool lightLines(const cv::Mat& warped) {
 
 } // namespace
 
-GridPoints locateLines(const cv::Mat& grey, const GridQuad& quad) {
+GridPoints locateLines(const cv::Mat& grey, const GridQuad& quad,
+                       std::array<bool, 81>* misaligned) {
     const std::array<cv::Point2f, 4> target{cv::Point2f(kMargin, kMargin),
                                             cv::Point2f(kMargin + 9 * kCell, kMargin),
                                             cv::Point2f(kMargin + 9 * kCell, kMargin + 9 * kCell),
@@ -157,6 +160,17 @@ GridPoints locateLines(const cv::Mat& grey, const GridQuad& quad) {
                                            kMargin + i * kCell - kCell / 2, 2 * reach + 1, kCell),
                                   false);
         colX[j] = smoothLine(found, kMargin + j * kCell);
+    }
+    // Two neighbouring lines found less than half a cell apart have locked onto the same line:
+    // a corner put in the wrong place, as where the grid is cut by the picture's edge, moves the
+    // lines onto their neighbours, and every cell is read a cell off. None is to be trusted.
+    if (misaligned) {
+        bool locked = false;
+        for (std::size_t i = 0; i < 10; ++i)
+            for (std::size_t j = 0; j < 9; ++j)
+                locked = locked || colX[j + 1][i] - colX[j][i] < kLeastSpacing * kCell ||
+                         rowY[j + 1][i] - rowY[j][i] < kLeastSpacing * kCell;
+        misaligned->fill(locked);
     }
     std::vector<cv::Point2f> inWarp(100);
     for (int i = 0; i < 10; ++i)

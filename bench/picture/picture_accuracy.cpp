@@ -1,7 +1,8 @@
 // Accuracy of the picture reader over a folder of pictures with truth files (X.png or X.jpg with
 // X.dat), per style and overall, and the time each picture takes from bytes to verdicts.
 // `--dump DIR` also writes each normalised grid, as the network sees it, with its truth beside
-// it, for training on real pictures.
+// it, for training on real pictures; `--turn Q` first turns each picture by Q quarter turns
+// clockwise, as photos come sideways or upside down.
 
 #include "decode.h"
 #include "reader.h"
@@ -38,7 +39,7 @@ struct Sample {
     fs::path picture;
     fs::path truthFile;
     std::string style;
-    std::string truth; // 81 digits, '0' empty
+    std::string truth; // 81 digits, '0' empty; empty for a picture that holds no Sudoku
 };
 
 std::optional<Sample> loadTruth(const fs::path& picture) {
@@ -58,7 +59,9 @@ std::optional<Sample> loadTruth(const fs::path& picture) {
     std::string word;
     while (in >> word && s.truth.size() < 81)
         s.truth += word;
-    if (s.truth.size() != 81)
+    if (s.truth == "nogrid")
+        s.truth.clear();
+    else if (s.truth.size() != 81)
         return std::nullopt;
     return s;
 }
@@ -135,7 +138,7 @@ void print(const std::string& name, const Tally& t) {
 
 int usage() {
     std::cerr << "usage: picture_accuracy [--held-out | --training] [--net FILE.onnx] [--sure P]\n"
-                 "                        [--dump DIR] [--verbose] FOLDER\n";
+                 "                        [--turn QUARTERS] [--dump DIR] [--verbose] FOLDER\n";
     return 2;
 }
 
@@ -148,6 +151,7 @@ int main(int argc, char** argv) {
     int quarter = 0; // 1 held-out only, -1 training only
     bool verbose = false;
     float sure = picture::kSureProbability;
+    int quarters = 0; // every picture turned clockwise by this many quarter turns first
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--held-out")
@@ -162,6 +166,8 @@ int main(int argc, char** argv) {
             dump = argv[++i];
         else if (a == "--sure" && i + 1 < argc)
             sure = std::stof(argv[++i]);
+        else if (a == "--turn" && i + 1 < argc)
+            quarters = std::stoi(argv[++i]);
         else if (!a.empty() && a[0] != '-' && folder.empty())
             folder = a;
         else
@@ -208,17 +214,20 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         const auto decoded = picture::decodePicture(readBytes(s.picture));
         std::optional<cv::Mat> grid;
+        std::array<bool, 81> misaligned{};
         if (decoded.status == picture::DecodeStatus::Ok)
-            grid = picture::normalisedGrid(decoded.grey);
+            grid = picture::normalisedGrid(picture::turned(decoded.grey, quarters), &misaligned);
         std::string cells(81, '?');
         if (grid && reader) {
-            const auto probabilities = reader->classifyGrid(*grid);
-            for (std::size_t i = 0; i < 81; ++i)
-                cells[i] = picture::verdict(probabilities[i], sure).first;
+            // A reading like no puzzle is refused as the helper refuses it.
+            if (const auto reading = reader->readGrid(*grid, sure, &misaligned))
+                cells = reading->cells;
+            else
+                grid.reset();
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (grid && !dump.empty()) {
+        if (grid && !dump.empty() && !s.truth.empty()) {
             if (const auto upright = uprightByTruth(*grid, s.truth, reader.get())) {
                 const QImage image(upright->data, upright->cols, upright->rows, int(upright->step),
                                    QImage::Format_Grayscale8);
@@ -232,7 +241,12 @@ int main(int argc, char** argv) {
         t.pictures = 1;
         t.seconds = t.worstSeconds = seconds;
         t.noGrid = !grid;
-        for (std::size_t i = 0; i < 81 && grid && reader; ++i) {
+        // A picture that holds no Sudoku is read right when it is refused; each digit laid from
+        // it is one too many.
+        if (s.truth.empty())
+            for (const char c : cells)
+                t.extraDigits += grid && c >= '1' && c <= '9';
+        for (std::size_t i = 0; i < 81 && grid && reader && !s.truth.empty(); ++i) {
             const char want = s.truth[i] == '0' ? '.' : s.truth[i];
             const char got = cells[i];
             if (got >= '1' && got <= '9' && got != want)
@@ -242,14 +256,18 @@ int main(int argc, char** argv) {
             else if (want == '.' && got == '?')
                 ++t.doubtfulEmpty;
         }
-        t.exact =
-            grid && reader && t.wrongDigits + t.extraDigits + t.lostDigits + t.doubtfulEmpty == 0;
+        t.exact = s.truth.empty()
+                      ? !grid
+                      : grid && reader &&
+                            t.wrongDigits + t.extraDigits + t.lostDigits + t.doubtfulEmpty == 0;
         if (verbose && (!t.exact || !reader)) {
             std::printf("%s: %s\n", s.picture.filename().c_str(),
                         !grid    ? "no grid"
                         : reader ? ""
                                  : "grid found");
-            if (grid && reader)
+            if (grid && reader && s.truth.empty())
+                std::printf("  laid %s\n", cells.c_str());
+            else if (grid && reader)
                 for (int r = 0; r < 9; ++r)
                     std::printf("  %s   %s\n", s.truth.substr(std::size_t(r) * 9, 9).c_str(),
                                 cells.substr(std::size_t(r) * 9, 9).c_str());

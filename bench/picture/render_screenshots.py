@@ -41,6 +41,17 @@ STYLES = [
     "candidates",  # a helper app: every empty cell shows its candidates as a 3x3 of small digits
 ]
 
+# Pictures that hold no Sudoku, each with a lattice a reader could take for one; their truth says
+# "no grid". They are drawn only when named with --styles, so the sets above stay as they are.
+NEGATIVE_STYLES = [
+    "crossword",  # 13x13 or 15x15 squares, some black, small clue numbers in corners
+    "sudoku16",  # a 16x16 Sudoku, 4x4 blocks, digits 1-16 or 1-9 and A-G
+    "sudoku12",  # a 12x12 Sudoku, 3x4 blocks
+    "sudoku6",  # a 6x6 Sudoku, 2x3 blocks
+    "table",  # a table of numbers, as spreadsheets and result lists show them
+    "lattice",  # a plain square lattice of 10 to 20 cells a side, as graph paper
+]
+
 FONT_ROOT = "/usr/share/fonts/"
 # The faces digits are printed in: Debian's common families, regular and bold.
 DIGIT_FONTS = [
@@ -683,6 +694,108 @@ def render_phone(g, rng, shown, givens_mask):
 
 
 # ---------------------------------------------------------------------------------------------
+# Pictures that hold no Sudoku
+
+
+def draw_lattice(img, g, rng, x0, y0, rows, cols, pitch, bold_every, cell_text):
+    """A rows x cols lattice of square cells with every line `thin`, each `bold_every` (rows,
+    columns) one thick, and cell_text(r, c) -> (text, where) in each cell; returns its box."""
+    draw = ImageDraw.Draw(img)
+    xs = [x0 + round(i * pitch) for i in range(cols + 1)]
+    ys = [y0 + round(i * pitch) for i in range(rows + 1)]
+    draw.rectangle([xs[0], ys[0], xs[-1], ys[-1]], fill=g["grid_bg"])
+    ink = g["given"]
+    for r in range(rows):
+        for c in range(cols):
+            text, where = cell_text(r, c)
+            if where == "black":
+                draw.rectangle([xs[c], ys[r], xs[c + 1], ys[r + 1]], fill=g["thick_color"])
+            elif where == "corner":
+                f = font(g["ui"][0], pitch * 0.3)
+                draw.text((xs[c] + g["thin"] + 2, ys[r] + g["thin"] + 1), text, font=f, fill=ink)
+            elif text:
+                size = g["digit_frac"] * pitch * 100 / digit_height(g["font"])
+                if len(text) > 1:
+                    size *= 0.7
+                cx, cy = (xs[c] + xs[c + 1]) / 2, (ys[r] + ys[r + 1]) / 2
+                draw_digit(draw, g["font"], size, text, cx, cy, ink)
+    for i, x in enumerate(xs):
+        bold = i % bold_every[1] == 0 or i == cols
+        w = g["thick"] if bold else g["thin"]
+        draw.rectangle([x - w // 2, ys[0], x - w // 2 + w - 1, ys[-1]],
+                       fill=g["thick_color"] if bold else g["thin_color"])
+    for i, y in enumerate(ys):
+        bold = i % bold_every[0] == 0 or i == rows
+        w = g["thick"] if bold else g["thin"]
+        draw.rectangle([xs[0], y - w // 2, xs[-1], y - w // 2 + w - 1],
+                       fill=g["thick_color"] if bold else g["thin_color"])
+    return (xs[0] - g["thick"], ys[0] - g["thick"], xs[-1] + g["thick"], ys[-1] + g["thick"])
+
+
+def negative_lattice(style, rng):
+    """rows, cols, blocks (rows, columns) and what each cell shows, for a style of
+    NEGATIVE_STYLES."""
+    if style == "crossword":
+        n = rng.choice([13, 15, 15])
+        black = set()
+        for _ in range(n * n // 12):
+            r, c = rng.randrange(n), rng.randrange(n)
+            black |= {(r, c), (n - 1 - r, n - 1 - c)}
+        numbers, k = {}, 1
+        for r in range(n):
+            for c in range(n):
+                across = (c == 0 or (r, c - 1) in black) and c + 1 < n and (r, c + 1) not in black
+                down = (r == 0 or (r - 1, c) in black) and r + 1 < n and (r + 1, c) not in black
+                if (r, c) not in black and (across or down):
+                    numbers[(r, c)], k = k, k + 1
+        return n, n, (n, n), lambda r, c: (
+            ("", "black") if (r, c) in black else (str(numbers.get((r, c), "")), "corner"))
+    if style in ("sudoku16", "sudoku12", "sudoku6"):
+        n = int(style[6:])
+        blocks = {16: (4, 4), 12: (3, 4), 6: (2, 3)}[n]
+        letters = rng.random() < 0.5 and n > 9
+        names = [str(d) if d <= 9 or not letters else "ABCDEFG"[d - 10] for d in range(1, n + 1)]
+        shown = {(r, c): names[(blocks[1] * (r % blocks[0]) + r // blocks[0] + c) % n]
+                 for r in range(n) for c in range(n) if rng.random() < 0.4}
+        return n, n, blocks, lambda r, c: (shown.get((r, c), ""), "middle")
+    if style == "table":
+        rows, cols = rng.randint(10, 24), rng.randint(10, 14)
+        values = {(r, c): str(rng.randint(0, 99)) for r in range(rows) for c in range(cols)
+                  if rng.random() < 0.8}
+        return rows, cols, (rows, cols), lambda r, c: (values.get((r, c), ""), "middle")
+    n = rng.randint(10, 20)
+    return n, n, (n, n), lambda r, c: ("", "middle")
+
+
+def render_negative(style, seed, index):
+    """A picture of the negative style: its lattice alone with a margin, or in a page."""
+    rng = random.Random("%d/%d/%s" % (seed, index, style))
+    g = configure("block_lines" if style.startswith("sudoku") else "thin_lines", rng)
+    if rng.random() < 0.25:
+        g = configure("dark", rng)
+    rows, cols, blocks, cell_text = negative_lattice(style, rng)
+    if style == "crossword":
+        g["thin"], g["thick"] = 1, rng.choice([1, 2, 3])
+        g["thin_color"] = g["thick_color"] = (0, 0, 0) if not g["dark"] else (200, 200, 200)
+    pitch = rng.uniform(22, 48)
+    if rng.random() < 0.5:
+        margin = rng.randint(10, 60)
+        side = (round(cols * pitch) + 2 * margin, round(rows * pitch) + 2 * margin)
+        img = Image.new("RGB", side, g["page_bg"])
+        draw_lattice(img, g, rng, margin, margin, rows, cols, pitch, blocks, cell_text)
+    else:
+        w, h = g["size"]
+        img = Image.new("RGB", (w, h), g["page_bg"])
+        top = draw_chrome(img, g, rng)
+        pitch = min(pitch, (h - top - 80) / rows, (w - 80) / cols)
+        x = rng.randint(20, max(20, w - round(cols * pitch) - 20))
+        y = rng.randint(top + 20, max(top + 20, h - round(rows * pitch) - 20))
+        box = draw_lattice(img, g, rng, x, y, rows, cols, pitch, blocks, cell_text)
+        flow_text(img, g, rng, (16, top + 12, w - 16, h - 10), [box])
+    return img
+
+
+# ---------------------------------------------------------------------------------------------
 # One picture
 
 
@@ -728,8 +841,15 @@ def render_one(seed, index, styles=STYLES):
 
 
 def write_one(out, seed, index, styles=STYLES):
-    img, shown, style, g = render_one(seed, index, styles)
+    style = styles[index % len(styles)]
     name = "shot%03d-%s" % (index, style)
+    if style in NEGATIVE_STYLES:
+        img = render_negative(style, seed, index)
+        img.save(os.path.join(out, name + ".png"), optimize=False, compress_level=6)
+        with open(os.path.join(out, name + ".dat"), "w") as f:
+            f.write("style: %s\n%dx%d\nno grid\n" % (style, img.width, img.height))
+        return name
+    img, shown, style, g = render_one(seed, index, styles)
     if g["jpeg"]:
         img.save(os.path.join(out, name + ".jpg"), quality=g["jpeg"], subsampling=g["subsampling"])
     else:
@@ -753,8 +873,8 @@ def main():
                         help="comma-separated styles to draw in turn (training sets lean on some)")
     args = parser.parse_args()
     styles = args.styles.split(",")
-    if not set(styles) <= set(STYLES):
-        parser.error("styles are: " + ", ".join(STYLES))
+    if not set(styles) <= set(STYLES + NEGATIVE_STYLES):
+        parser.error("styles are: " + ", ".join(STYLES + NEGATIVE_STYLES))
     check_fonts()
     os.makedirs(args.out, exist_ok=True)
     for i in range(args.count):

@@ -57,7 +57,10 @@ def drawn_grid(cell=40, dark=False):
         draw.line([(margin, at), (margin + 9 * cell, at)], fill=ink, width=width)
     truth = ""
     for i in range(81):
-        digit = rng.randint(1, 9) if rng.random() < 0.4 else 0
+        # A Sudoku's digits, none twice in a row, column or block: a reading whose digits clash
+        # is refused as no puzzle.
+        r, c = divmod(i, 9)
+        digit = (3 * (r % 3) + r // 3 + c) % 9 + 1 if rng.random() < 0.4 else 0
         truth += str(digit) if digit else "."
         if digit:
             x = margin + (i % 9) * cell + cell // 2

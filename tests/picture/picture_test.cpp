@@ -185,6 +185,36 @@ INSTANTIATE_TEST_SUITE_P(Styles, GridStyle, ::testing::ValuesIn(kStyles), [](con
     return name;
 });
 
+// A grid cut by the picture's edge gets a corner in the wrong place; the lines found from it then
+// lock onto their neighbours. No cell whose crossings are off by a fifth of a cell may go
+// unflagged, and on a grid found right, tilted or in perspective, none is flagged.
+TEST(LocateLines, CellsFoundOutOfPlaceAreFlagged) {
+    for (const Style& style : {kStyles[0], kStyles[7], kStyles[9]}) {
+        const Drawn d = draw(style);
+        const double cell = cv::norm(d.points[0] - d.points[9]) / 9;
+        GridQuad quad{{d.points[0], d.points[9], d.points[99], d.points[90]}};
+        std::array<bool, 81> misaligned{};
+        misaligned.fill(true);
+        locateLines(d.grey, quad, &misaligned);
+        EXPECT_EQ(std::count(misaligned.begin(), misaligned.end(), true), 0) << style.name;
+        // The top-right corner a cell and a quarter too far left, as a contour cut at the top.
+        quad.corners[1] -= cv::Point2f(float(1.25 * cell), 0);
+        const GridPoints points = locateLines(d.grey, quad, &misaligned);
+        int misplaced = 0;
+        for (int i = 0; i < 81; ++i) {
+            const int at = (i / 9) * 10 + i % 9;
+            double worst = 0;
+            for (const int k : {at, at + 1, at + 10, at + 11})
+                worst = std::max(
+                    worst, double(cv::norm(points[std::size_t(k)] - d.points[std::size_t(k)])));
+            misplaced += worst > cell / 5;
+            EXPECT_TRUE(worst <= cell / 5 || misaligned[std::size_t(i)])
+                << style.name << ": cell " << i << " off by " << worst;
+        }
+        EXPECT_GT(misplaced, 0) << style.name << ": the wrong corner misplaced nothing";
+    }
+}
+
 // Scaled down to the size the finder works at, 16 px cells of a 2560 px screenshot fall below
 // the smallest grid looked for.
 TEST(FindGrid, SmallCellsInALargeScreenshot) {
@@ -279,6 +309,177 @@ TEST(FindGrid, PicksTheSudokuBesideALargerDecoy) {
     ASSERT_TRUE(quad);
     EXPECT_NEAR(quad->corners[0].x, 700, 3);
     EXPECT_NEAR(quad->corners[2].y, 280, 3);
+}
+
+// Lattices that hold no Sudoku, drawn as pages show them: each is refused, though a 9 x 9 piece
+// of each, or the whole taken for nine cells a side, has lines where a grid's would be.
+struct NoSudoku {
+    const char* name;
+    int rows;
+    int cols;
+    int blockRows; // every blockRows-th line thick
+    int blockCols;
+    int pitch;
+    enum { Empty, Crossword, Digits, Numbers } cells;
+};
+
+cv::Mat drawNoSudoku(const NoSudoku& n) {
+    constexpr int kMargin = 50;
+    cv::Mat g(n.rows * n.pitch + 2 * kMargin, n.cols * n.pitch + 2 * kMargin, CV_8UC1,
+              cv::Scalar(250));
+    std::mt19937 random(11);
+    int clue = 1;
+    for (int r = 0; r < n.rows; ++r)
+        for (int c = 0; c < n.cols; ++c) {
+            const cv::Point at(kMargin + c * n.pitch, kMargin + r * n.pitch);
+            const bool black = n.cells == NoSudoku::Crossword && random() % 6 == 0;
+            if (black)
+                cv::rectangle(g, cv::Rect(at, cv::Size(n.pitch, n.pitch)), cv::Scalar(0),
+                              cv::FILLED);
+            else if (n.cells == NoSudoku::Crossword && random() % 3 == 0)
+                cv::putText(g, std::to_string(clue++), at + cv::Point(3, n.pitch / 3),
+                            cv::FONT_HERSHEY_SIMPLEX, n.pitch / 110.0, cv::Scalar(20), 1,
+                            cv::LINE_AA);
+            else if (n.cells == NoSudoku::Digits && random() % 5 < 2)
+                cv::putText(g, std::to_string(1 + random() % 9),
+                            at + cv::Point(n.pitch * 3 / 10, n.pitch * 8 / 10),
+                            cv::FONT_HERSHEY_SIMPLEX, n.pitch / 36.0, cv::Scalar(20),
+                            std::max(1, n.pitch / 16), cv::LINE_AA);
+            else if (n.cells == NoSudoku::Numbers && random() % 5 < 4)
+                cv::putText(g, std::to_string(random() % 100),
+                            at + cv::Point(n.pitch / 6, n.pitch * 7 / 10), cv::FONT_HERSHEY_SIMPLEX,
+                            n.pitch / 60.0, cv::Scalar(20), 1, cv::LINE_AA);
+        }
+    for (int k = 0; k <= n.cols; ++k) {
+        const int x = kMargin + k * n.pitch;
+        cv::line(g, {x, kMargin}, {x, kMargin + n.rows * n.pitch}, cv::Scalar(20),
+                 k % n.blockCols ? 1 : 3);
+    }
+    for (int k = 0; k <= n.rows; ++k) {
+        const int y = kMargin + k * n.pitch;
+        cv::line(g, {kMargin, y}, {kMargin + n.cols * n.pitch, y}, cv::Scalar(20),
+                 k % n.blockRows ? 1 : 3);
+    }
+    return g;
+}
+
+void PrintTo(const NoSudoku& n, std::ostream* out) {
+    *out << n.name;
+}
+
+const NoSudoku kNoSudokus[] = {
+    {"crossword 15", 15, 15, 15, 15, 32, NoSudoku::Crossword},
+    {"crossword 13", 13, 13, 13, 13, 40, NoSudoku::Crossword},
+    {"Sudoku 16", 16, 16, 4, 4, 34, NoSudoku::Digits},
+    {"Sudoku 12", 12, 12, 3, 4, 40, NoSudoku::Digits},
+    {"Sudoku 6", 6, 6, 2, 3, 60, NoSudoku::Digits},
+    {"table of numbers", 20, 12, 20, 12, 30, NoSudoku::Numbers},
+    {"graph paper", 14, 14, 14, 14, 30, NoSudoku::Empty},
+    {"graph paper 10", 10, 10, 10, 10, 48, NoSudoku::Empty},
+};
+
+class NoSudokuGrid : public ::testing::TestWithParam<NoSudoku> {};
+
+TEST_P(NoSudokuGrid, IsNoGrid) {
+    const auto quad = findGrid(drawNoSudoku(GetParam()));
+    EXPECT_FALSE(quad) << "found at " << quad->corners[0] << " to " << quad->corners[2];
+}
+
+INSTANTIATE_TEST_SUITE_P(Lattices, NoSudokuGrid, ::testing::ValuesIn(kNoSudokus),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// A 9 x 9 piece of a larger lattice at the same pitch has lines where a grid's would be, and
+// lines go on past each of its sides that is not the lattice's edge.
+TEST(FindGrid, APieceOfALargerLatticeGoesOnBeyondIt) {
+    const NoSudoku paper{"graph paper", 15, 15, 15, 15, 30, NoSudoku::Empty};
+    const cv::Mat page = drawNoSudoku(paper);
+    cv::Mat ink;
+    cv::threshold(page, ink, 128, 255, cv::THRESH_BINARY_INV);
+    const auto at = [](int r, int c) { return cv::Point2f(50.0f + c * 30, 50.0f + r * 30); };
+    // Its top-left corner at the lattice's: two sides go on.
+    EXPECT_GT(latticeBeyond(ink, {at(0, 0), at(0, 9), at(9, 9), at(9, 0)}), 0.5);
+    const Drawn d = draw(kStyles[0]);
+    cv::threshold(d.grey, ink, 128, 255, cv::THRESH_BINARY_INV);
+    const auto corner = [&](int r, int c) { return d.points[std::size_t(r * 10 + c)]; };
+    EXPECT_LT(latticeBeyond(ink, {corner(0, 0), corner(0, 9), corner(9, 9), corner(9, 0)}), 0.1);
+}
+
+// What reads like no puzzle, at the edges: more than a ninth of the cells unsure, or a digit twice
+// in more than nine rows, columns or blocks.
+TEST(Reader, ReadsLikeAPuzzleUpToTheLimits) {
+    const std::string puzzle =
+        "5.68.............6...6..132.8.3..2.5...9.1...7.1..8.6.679..3...2.............94.8";
+    // Row k holds k + 1 twice, in columns 1 and 4: nine rows clash, no column and no block.
+    std::string nineClashes(81, '.');
+    for (int k = 0; k < 9; ++k)
+        nineClashes[std::size_t(k * 9)] = nineClashes[std::size_t(k * 9 + 3)] = char('1' + k);
+    // A 1 at row 2, column 2 clashes with row 1's in block 1 only.
+    std::string tenClashes = nineClashes;
+    tenClashes[10] = '1';
+    const std::string empties = [&] {
+        std::string s;
+        for (int i = 0; i < 81; ++i)
+            if (puzzle[std::size_t(i)] == '.')
+                s += char(i);
+        return s;
+    }();
+    std::string nineUnsure = puzzle;
+    std::string tenUnsure = puzzle;
+    for (int k = 0; k < 10; ++k)
+        (k < 9 ? nineUnsure : tenUnsure)[std::size_t(empties[std::size_t(k)])] = '?';
+    for (int k = 0; k < 9; ++k)
+        tenUnsure[std::size_t(empties[std::size_t(k)])] = '?';
+    const struct {
+        const char* what;
+        std::string cells;
+        bool like;
+    } cases[] = {
+        {"the puzzle", puzzle, true},
+        {"an empty grid", std::string(81, '.'), true},
+        {"nine cells unsure", nineUnsure, true},
+        {"ten cells unsure", tenUnsure, false},
+        {"nine clashes, a player's slips", nineClashes, true},
+        {"ten clashes", tenClashes, false},
+        {"candidate buttons", std::string(81, '1'), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(likeAPuzzle(c.cells), c.like) << c.what;
+}
+
+// The turning rule at its edges: a grid as it came against one turn of it.
+TEST(Turn, TakenOnlyWhenSurerByTheRule) {
+    const struct {
+        const char* what;
+        Likeness asItCame;
+        Likeness turn;
+        int want; // quarter turns chosen, the turn offered being the half turn
+    } cases[] = {
+        {"sure as it came: no turn tried", {kUprightLog, 30}, {0, 40}, 0},
+        {"just less sure: the turn is taken", {kUprightLog - 0.001, 30}, {0, 30}, 2},
+        {"more digits and surer", {-5.0, 20}, {-4.99, 21}, 2},
+        {"more digits, not surer", {-5.0, 20}, {-5.0, 21}, 0},
+        {"as many digits, doubt halved", {-0.2, 30}, {-0.0999, 30}, 2},
+        {"as many digits, doubt not quite halved", {-0.2, 30}, {-0.1, 30}, 0},
+        {"halved, gaining a hair under the margin", {-0.03, 30}, {-0.0101, 30}, 0},
+        {"halved, gaining just over the margin", {-0.03, 30}, {-0.0099, 30}, 2},
+        {"one digit fewer, doubt halved", {-0.2, 30}, {-0.01, 29}, 0},
+        {"a fifth fewer, far surer", {-5.0, 30}, {-1.99, 24}, 2},
+        {"a fifth fewer, not quite far surer", {-5.0, 30}, {-2.0, 24}, 0},
+        {"more than a fifth fewer, far surer", {-5.0, 30}, {-0.0, 23}, 0},
+    };
+    for (const auto& c : cases) {
+        const Likeness worse{c.asItCame.log - 10, 0};
+        EXPECT_EQ(chosenTurn(c.asItCame, {worse, c.turn, worse}), c.want) << c.what;
+    }
+    // Of two turns both surer, the surer one.
+    EXPECT_EQ(chosenTurn({-3.0, 20}, {Likeness{-1.0, 25}, Likeness{-2.0, 25}, Likeness{-0.5, 25}}),
+              3);
 }
 
 // A selected cell drawn light on a dark fill is turned round to dark on light; a light cell
