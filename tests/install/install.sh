@@ -29,6 +29,8 @@ grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$
 helper="$prefix/libexec/zarvick/zarvick-read-picture"
 [ -x "$helper" ] || fail "no picture helper at $helper"
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
-"$helper" < "$source_dir/fuzz/corpus/picture/grid.png" | grep -q '^cells [1-9.?]\{81\}$' ||
-    fail "the installed picture helper does not read a grid"
+# The program's own screenshot holds Easy: a real puzzle, since digits that clash are no grid.
+"$helper" < "$source_dir/assets/screenshot-easy.png" |
+    grep -qx 'cells 5.68.............6...6..132.8.3..2.5...9.1...7.1..8.6.679..3...2.............94.8' ||
+    fail "the installed picture helper does not read the Easy screenshot"
 echo "install: ok"
