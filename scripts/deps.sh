@@ -19,6 +19,7 @@ packages=(
     qt6-image-formats-plugins libheif-dev libheif-examples
     python3-opencv python3-pil python3-numpy fonts-dejavu-extra fonts-freefont-ttf
     fonts-noto-core fonts-urw-base35 fonts-crosextra-carlito fonts-crosextra-caladea
+    fonts-noto-cjk gettext
     clang-format desktop-file-utils
     dpkg-dev file lintian appstream groff-base man-db
 )

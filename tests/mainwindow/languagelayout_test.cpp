@@ -2,6 +2,7 @@
 #include "infowindows/HelpUnit1.h"
 #include "mainwindow/SUnit1.h"
 #include "platform/drawtext.h"
+#include "platform/screen.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/xpbutton.h"
@@ -17,7 +18,7 @@ namespace {
 
 using platform::TextFlag;
 
-// A text and the room it needs, against the room its control has at the designed size.
+// A text and the room it needs, against the room its control has.
 struct Misfit {
     std::string control;
     std::string text;
@@ -84,13 +85,29 @@ std::vector<Misfit> misfits(QWidget& window, Allowance& english, bool isEnglish)
     return found;
 }
 
-// Every catalogue the program ships, built beside it; English is the source and needs none.
-TEST(LanguageLayout, everyTextFitsItsControlAtTheDesignedSize) {
-    QStringList languages{QString()};
-    const QDir built(QStringLiteral(ZARVICK_CATALOGUE_DIR));
+// Every catalogue the program ships, built beside it (or, for a translator trying a catalogue
+// before it is built in, those in ZARVICK_CATALOGUES); English is the source and needs none.
+QStringList catalogues() {
+    QStringList found{QString()};
+    const QByteArray chosen = qgetenv("ZARVICK_CATALOGUES");
+    const QDir built(chosen.isEmpty() ? QStringLiteral(ZARVICK_CATALOGUE_DIR)
+                                      : QString::fromLocal8Bit(chosen));
     for (const QString& name : built.entryList({QStringLiteral("zarvick_*.qm")}))
-        languages.append(built.filePath(name));
-    ASSERT_GE(languages.size(), 2) << "no catalogue in " << ZARVICK_CATALOGUE_DIR;
+        found.append(built.filePath(name));
+    return found;
+}
+
+// The screen's height picks the layout: the designed one, or the compact one of a low screen. A
+// run with QT_SCALE_FACTOR=2 measures both again with the fonts hinted at twice the pixels.
+class LanguageLayout : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { platform::setScreenHeightOverride(GetParam()); }
+    void TearDown() override { platform::setScreenHeightOverride(1024); }
+};
+
+TEST_P(LanguageLayout, everyTextFitsItsControl) {
+    const QStringList languages = catalogues();
+    ASSERT_GE(languages.size(), 2) << "no catalogue";
     Allowance english;
     for (const QString& catalogue : languages) {
         QTranslator translator;
@@ -111,5 +128,11 @@ TEST(LanguageLayout, everyTextFitsItsControlAtTheDesignedSize) {
         QCoreApplication::removeTranslator(&translator);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LanguageLayout, ::testing::Values(1024, 800),
+                         [](const auto& info) {
+                             return info.param == 1024 ? std::string("designed")
+                                                       : std::string("compact");
+                         });
 
 } // namespace
