@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <map>
@@ -39,6 +41,21 @@ QSize measured(const QFont& font, const QString& text, int width, platform::Text
     return rect.size();
 }
 
+// A text drawn with a box for a character no installed font holds (Chinese or Japanese without
+// their fonts) would fit and still be unreadable; glyph 0 is that box in every font.
+bool drawsEveryCharacter(const QFont& font, QString text) {
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0))
+            return false;
+    }
+    return true;
+}
+
 // What each label needs in English, by window and label. A label takes the size of its text, as
 // the designed windows' labels did, so English may run past the designed rectangle; a
 // translation may need as much room as English does, and no more.
@@ -51,6 +68,9 @@ std::vector<Misfit> misfits(QWidget& window, Allowance& english, bool isEnglish)
     const auto check = [&](const QWidget* w, const QString& text, QSize need, QSize room) {
         if (need.width() > room.width() || need.height() > room.height())
             found.push_back({w->objectName().toStdString(), text.toStdString(), need, room});
+        if (!drawsEveryCharacter(w->font(), text))
+            found.push_back({w->objectName().toStdString() + " (a character without a glyph)",
+                             text.toStdString(), need, room});
     };
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&window))
@@ -105,7 +125,7 @@ protected:
     void TearDown() override { platform::setScreenHeightOverride(1024); }
 };
 
-TEST_P(LanguageLayout, everyTextFitsItsControl) {
+TEST_P(LanguageLayout, everyTextFitsItsControlWithRealGlyphs) {
     const QStringList languages = catalogues();
     ASSERT_GE(languages.size(), 2) << "no catalogue";
     Allowance english;
