@@ -1,0 +1,846 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AccessibleBoard</name>
+    <message>
+        <source>Clears the cell</source>
+        <extracomment>What a cell&apos;s action does, as a screen reader may say; Orca speaks it.</extracomment>
+        <translation>Vacía la casilla</translation>
+    </message>
+    <message>
+        <source>Enters %1 into the cell</source>
+        <translation>Escribe el %1 en la casilla</translation>
+    </message>
+    <message>
+        <source>Strikes %1 out, or restores it once struck</source>
+        <translation>Tacha el %1, o lo restaura si está tachado</translation>
+    </message>
+    <message>
+        <source>Enter %1</source>
+        <extracomment>A cell&apos;s action: enter the digit %1.</extracomment>
+        <translation>Escribir %1</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>Strike out %1</source>
+        <translation>Tachar %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>The grid&apos;s name, spoken by Orca when the focus enters it.</extracomment>
+        <translation>Tablero</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <source>Easy</source>
+        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>empty, candidates %1</source>
+        <translation>vacía, candidatos %1</translation>
+    </message>
+    <message>
+        <source>empty, no candidates</source>
+        <translation>vacía, sin candidatos</translation>
+    </message>
+    <message>
+        <source>, struck out %1</source>
+        <extracomment>Added to a cell&apos;s reading after its candidates.</extracomment>
+        <translation>, tachados %1</translation>
+    </message>
+    <message>
+        <source>; %1 was excluded here by row %2, column %3</source>
+        <extracomment>Added to a cell&apos;s reading when a digit entered there is excluded by a peer.</extracomment>
+        <translation>; el %1 estaba excluido aquí por la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>; %1 was struck out here</source>
+        <extracomment>Added to a cell&apos;s reading when a digit entered there was struck out.</extracomment>
+        <translation>; el %1 estaba tachado aquí</translation>
+    </message>
+    <message>
+        <source>Undone in the log only: %1 stays struck out at row %2, column %3; Ctrl+%1 restores it</source>
+        <translation>Deshecho solo en el registro: el %1 sigue tachado en la fila %2, columna %3; Ctrl+%1 lo restaura</translation>
+    </message>
+    <message>
+        <source>Undone in the log only: %1 stays restored at row %2, column %3; Ctrl+%1 strikes it out</source>
+        <translation>Deshecho solo en el registro: el %1 sigue restaurado en la fila %2, columna %3; Ctrl+%1 lo tacha</translation>
+    </message>
+    <message>
+        <source>Redone in the log only: %1 stays struck out at row %2, column %3</source>
+        <translation>Rehecho solo en el registro: el %1 sigue tachado en la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Redone in the log only: %1 stays restored at row %2, column %3</source>
+        <translation>Rehecho solo en el registro: el %1 sigue restaurado en la fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nada que rehacer</translation>
+    </message>
+    <message>
+        <source>%1 puzzle, %2</source>
+        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
+        <translation>Sudoku %1, %2</translation>
+    </message>
+    <message>
+        <source>Blank board, %1</source>
+        <translation>Tablero vacío, %1</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
+        <translation>Sudoku %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens</source>
+        <translation>
+            <numerusform>%n número dado</numerusform>
+            <numerusform>%n números dados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 given</source>
+        <translation>1 número dado</translation>
+    </message>
+    <message>
+        <source>no givens</source>
+        <translation>ningún número dado</translation>
+    </message>
+    <message>
+        <source>No cell is down to one candidate</source>
+        <translation>Ninguna casilla tiene un solo candidato</translation>
+    </message>
+    <message>
+        <source>No digit is down to one place in a row, column or block</source>
+        <translation>Ningún número tiene un solo lugar en una fila, columna o bloque</translation>
+    </message>
+    <message>
+        <source>Hints hidden</source>
+        <translation>Pistas ocultas</translation>
+    </message>
+    <message>
+        <source>Filter %1: %2 can take %1</source>
+        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
+        <translation>Filtro %1: %2 para el %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter: %n cells have two candidates</source>
+        <translation>
+            <numerusform>Filtro: %n casilla tiene dos candidatos</numerusform>
+            <numerusform>Filtro: %n casillas tienen dos candidatos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter: 1 cell has two candidates</source>
+        <translation>Filtro: 1 casilla tiene dos candidatos</translation>
+    </message>
+    <message>
+        <source>Filter: no cell has two candidates</source>
+        <translation>Filtro: ninguna casilla tiene dos candidatos</translation>
+    </message>
+    <message>
+        <source>Filter off</source>
+        <translation>Filtro desactivado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n casilla</numerusform>
+            <numerusform>%n casillas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 casilla</translation>
+    </message>
+    <message>
+        <source>no cell</source>
+        <translation>ninguna casilla</translation>
+    </message>
+    <message>
+        <source>%1 in row %2: %3</source>
+        <extracomment>The filter&apos;s places of digit %1 around a cell: row, then column, then block.</extracomment>
+        <translation>El %1 en la fila %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: row %2 holds %1</source>
+        <translation>%1: la fila %2 ya tiene el %1</translation>
+    </message>
+    <message>
+        <source>in column %1: %2</source>
+        <translation>en la columna %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1 holds %2</source>
+        <translation>la columna %1 ya tiene el %2</translation>
+    </message>
+    <message>
+        <source>in block %1: %2</source>
+        <translation>en el bloque %1: %2</translation>
+    </message>
+    <message>
+        <source>block %1 holds %2</source>
+        <translation>el bloque %1 ya tiene el %2</translation>
+    </message>
+    <message>
+        <source>Cells with two candidates in row %1: %2</source>
+        <translation>Casillas con dos candidatos en la fila %1: %2</translation>
+    </message>
+    <message>
+        <source>columns %1 and %2</source>
+        <translation>columnas %1 y %2</translation>
+    </message>
+    <message>
+        <source>column %1 only</source>
+        <translation>solo la columna %1</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2</source>
+        <translation>filas %1 y %2</translation>
+    </message>
+    <message>
+        <source>row %1 only</source>
+        <translation>solo la fila %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 only</source>
+        <translation>solo %1</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>fila %1 columna %2</translation>
+    </message>
+    <message>
+        <source>nowhere</source>
+        <translation>en ningún sitio</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3</source>
+        <translation>%1; %2; %3</translation>
+    </message>
+    <message>
+        <source>No filter is on; Alt+1 to Alt+9 show where a digit can go</source>
+        <translation>Ningún filtro activo; las teclas Alt+1 a Alt+9 muestran dónde puede ir un número</translation>
+    </message>
+    <message>
+        <source>No cell chosen; the arrow keys choose one</source>
+        <translation>Ninguna casilla elegida; las teclas de flecha eligen una</translation>
+    </message>
+    <message>
+        <source>No marked cell to the left</source>
+        <translation>Ninguna casilla marcada a la izquierda</translation>
+    </message>
+    <message>
+        <source>No marked cell to the right</source>
+        <translation>Ninguna casilla marcada a la derecha</translation>
+    </message>
+    <message>
+        <source>No marked cell above</source>
+        <translation>Ninguna casilla marcada arriba</translation>
+    </message>
+    <message>
+        <source>No marked cell below</source>
+        <translation>Ninguna casilla marcada abajo</translation>
+    </message>
+    <message>
+        <source>Position copied with its candidates</source>
+        <translation>Posición copiada con sus candidatos</translation>
+    </message>
+    <message>
+        <source>Position from %1, %2, %3</source>
+        <translation>Posición %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <translation>
+            <numerusform>%n número</numerusform>
+            <numerusform>%n números</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 digit</source>
+        <translation>1 número</translation>
+    </message>
+    <message>
+        <source>no digits</source>
+        <translation>ningún número</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates struck out</source>
+        <translation>
+            <numerusform>%n candidato tachado</numerusform>
+            <numerusform>%n candidatos tachados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 candidate struck out</source>
+        <translation>1 candidato tachado</translation>
+    </message>
+    <message>
+        <source>no candidates struck out</source>
+        <translation>ningún candidato tachado</translation>
+    </message>
+</context>
+<context>
+    <name>InfoDialog</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes About and Help, 75 x 25 px.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Zarvick</source>
+        <extracomment>The message window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Zarvick</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The picture could not be read from the game.</source>
+        <translation>La imagen no llegó legible desde el juego.</translation>
+    </message>
+    <message>
+        <source>The picture is larger than 40 MiB.</source>
+        <translation>La imagen ocupa más de 40 MiB.</translation>
+    </message>
+    <message>
+        <source>The picture is larger than 50 megapixels.</source>
+        <translation>La imagen tiene más de 50 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>The data is not a picture in a format that can be read.</source>
+        <translation>Los datos no son una imagen en un formato legible.</translation>
+    </message>
+    <message>
+        <source>The picture needs more memory than the reader may use.</source>
+        <translation>La imagen necesita más memoria de la que puede usar el lector de imágenes.</translation>
+    </message>
+    <message>
+        <source>The picture reader could not be started.</source>
+        <translation>No se pudo iniciar el lector de imágenes.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: its reader, zarvick-read-picture, is missing.</source>
+        <translation>No se puede leer la imagen: falta su lector, zarvick-read-picture.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long and was given up.</source>
+        <translation>La lectura de la imagen tardó demasiado y se abandonó.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReading</name>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>No se pudo leer la imagen.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>No se encontró ninguna cuadrícula de sudoku en la imagen.</translation>
+    </message>
+    <message>
+        <source>No digit in the picture&apos;s grid could be read.</source>
+        <translation>No se pudo leer ningún número en la cuadrícula de la imagen.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the cells of a list: &quot;%1 and %2&quot; before the last, &quot;%1, %2&quot; before the others.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n other cells</source>
+        <translation>
+            <numerusform>%1 y %n casilla más</numerusform>
+            <numerusform>%1 y %n casillas más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left empty.</source>
+        <extracomment>%1 lists the cells (&quot;Row 2, column 5, row 3, column 1 and 4 other cells&quot;).</extracomment>
+        <translation>Casilla ilegible, se deja vacía: %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and are left empty.</source>
+        <translation>Casillas ilegibles, se dejan vacías: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PositionText</name>
+    <message>
+        <source>1 cell</source>
+        <translation>1 casilla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n casilla</numerusform>
+            <numerusform>%n casillas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left.</source>
+        <translation>%1 se ha quedado sin candidatos.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>La casilla de la fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>The candidate line holds %1; a candidate line has 729.</source>
+        <translation>La cadena de candidatos tiene %1; una cadena de candidatos tiene 729.</translation>
+    </message>
+    <message>
+        <source>1 character</source>
+        <translation>1 carácter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
+        <extracomment>%1 is the character found, %2 the candidate that belongs there, %3 the cell (&quot;row 4, column 6&quot;).</extracomment>
+        <translation>La cadena de candidatos tiene «%1» donde va el %2 de la %3.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>The library line’s givens hold a “+” that marks no digit.</source>
+        <translation>Los números dados de la línea de biblioteca tienen un «+» que no marca ningún número.</translation>
+    </message>
+    <message>
+        <source>The library line’s givens hold %1, which is neither a digit nor an empty cell.</source>
+        <translation>Los números dados de la línea de biblioteca tienen %1, que no es ni un número ni una casilla vacía.</translation>
+    </message>
+    <message>
+        <source>The library line’s givens hold %1; a grid has 81.</source>
+        <translation>Los números dados de la línea de biblioteca ocupan %1; una cuadrícula tiene 81.</translation>
+    </message>
+    <message>
+        <source>The library line deletes %1, which is no digit, row and column.</source>
+        <translation>La línea de biblioteca elimina %1, que no es número, fila y columna.</translation>
+    </message>
+    <message>
+        <source>The pencil-mark grid holds %1; a grid has 81.</source>
+        <translation>La cuadrícula de candidatos tiene %1; una cuadrícula tiene 81.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleText</name>
+    <message>
+        <source>no cells</source>
+        <translation>ninguna casilla</translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 casilla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n casilla</numerusform>
+            <numerusform>%n casillas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
+        <translation>%1 contiene %2 en la línea %3, columna %4, que no es ni un número ni una casilla vacía.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, a puzzle has %3.</source>
+        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
+        <translation>%1 contiene %2; un sudoku tiene %3.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds %2, a row has %3.</source>
+        <translation>La fila %1 contiene %2; una fila tiene %3.</translation>
+    </message>
+    <message>
+        <source>no fields</source>
+        <translation>ningún campo</translation>
+    </message>
+    <message>
+        <source>1 field</source>
+        <translation>1 campo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields</source>
+        <translation>
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
+        <translation>La fila %1, campo %2, contiene %3, que no es ni un número ni una casilla vacía.</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>ninguna fila</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n fila</numerusform>
+            <numerusform>%n filas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>un carácter de control</translation>
+    </message>
+    <message>
+        <source>a byte that is not text</source>
+        <translation>un byte que no es texto</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>Row %1 holds %2 %3s.</source>
+        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
+        <translation>La fila %1 tiene el %3 %2 veces.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds %2 %3s.</source>
+        <translation>La columna %1 tiene el %3 %2 veces.</translation>
+    </message>
+    <message>
+        <source>Block %1 holds %2 %3s.</source>
+        <translation>El bloque %1 tiene el %3 %2 veces.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About window&apos;s title.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Picture: an empty puzzle grid</source>
+        <extracomment>Read by Orca for the program&apos;s picture.</extracomment>
+        <translation>Imagen: una cuadrícula vacía</translation>
+    </message>
+    <message>
+        <source>Helps solve Sudoku puzzles. Click on &apos;Easy&apos; to begin.</source>
+        <extracomment>Two lines of 136 px in 11 px type; &apos;Easy&apos; names the button.</extracomment>
+        <translation>Ayuda con los sudokus. Empiece con «Fácil».</translation>
+    </message>
+    <message>
+        <source>Zarvick, Version %1</source>
+        <extracomment>One line of 88 px in 11 px type; %1 is the version.</extracomment>
+        <translation>Zarvick, versión %1</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Zarvick developers</source>
+        <extracomment>The copyright line, in About and the main window&apos;s title; 122 px in About.</extracomment>
+        <translation>(c) 2026 Los autores de Zarvick</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Clean</source>
+        <extracomment>A button that is never shown.</extracomment>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Zarvick V%1 %2</source>
+        <extracomment>The main window&apos;s title: %1 the version, %2 the copyright line.</extracomment>
+        <translation>Zarvick V%1 %2</translation>
+    </message>
+    <message>
+        <source>  Undo  </source>
+        <extracomment>Group title, 121 px in bold 16 px.</extracomment>
+        <translation>  Deshacer  </translation>
+    </message>
+    <message>
+        <source>  Hints  </source>
+        <extracomment>Group title, 121 px in bold 16 px.</extracomment>
+        <translation>  Pistas  </translation>
+    </message>
+    <message>
+        <source>  New  </source>
+        <extracomment>Group title of the puzzles to start, 121 px in bold 16 px.</extracomment>
+        <translation>  Nuevo  </translation>
+    </message>
+    <message>
+        <source>  About  </source>
+        <extracomment>Group title, 121 px in bold 16 px.</extracomment>
+        <translation>  Acerca de  </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Button, 65 px, one line.</extracomment>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Check for Stragglers</source>
+        <extracomment>Button, 105 px, one line: shows the cells down to one candidate. Help quotes it.</extracomment>
+        <translation>Candidato único</translation>
+    </message>
+    <message>
+        <source>Check for Remaining</source>
+        <extracomment>Button, 105 px, one line: shows the digits down to one place in a unit. Help quotes it.</extracomment>
+        <translation>Lugar único</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <extracomment>Button, 65 px, one line: an empty board.</extracomment>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Button, 65 px, one line: the easy built-in puzzle. Help quotes it.</extracomment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>Button, 65 px, one line: the medium built-in puzzle.</extracomment>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Button, 65 px, one line: the hard built-in puzzle.</extracomment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button, 65 px, one line: opens the About window.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Check for News and Upgrades</source>
+        <extracomment>Button, 105 px less its 16 px picture, two lines of 11 px.</extracomment>
+        <translation>Novedades y actualizaciones</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button, 65 px, one line: opens the Help window.</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The clipboard</source>
+        <translation>El portapapeles</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <extracomment>Said in &quot;Puzzle from %1, %2&quot; and &quot;Position from %1, %2, %3&quot;.</extracomment>
+        <translation>del portapapeles</translation>
+    </message>
+    <message>
+        <source>The dropped text</source>
+        <translation>El texto soltado</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>del texto soltado</translation>
+    </message>
+    <message>
+        <source>The file “%1”</source>
+        <extracomment>%1 is the file&apos;s name; the subject of a sentence saying why it holds no puzzle.</extracomment>
+        <translation>El archivo «%1»</translation>
+    </message>
+    <message>
+        <source>the file “%1”</source>
+        <translation>del archivo «%1»</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
+        <translation>La imagen del portapapeles ocupa más de 40 MiB; es demasiado grande para leerla.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
+        <translation>El portapapeles contiene una dirección web. Guarde primero la imagen y luego copie o suelte el archivo guardado.</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <extracomment>Said in &quot;Puzzle from %1, %2&quot;.</extracomment>
+        <translation>de la imagen</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a puzzle file.</source>
+        <extracomment>%1 is the dropped folder&apos;s name.</extracomment>
+        <translation>«%1» es una carpeta, no un archivo de sudoku.</translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be read.</source>
+        <translation>No se puede leer el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
+        <translation>El archivo «%1» ocupa más de 40 MiB; es demasiado grande para una imagen.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
+        <translation>El archivo «%1» ocupa más de 64 KiB; es demasiado grande para un sudoku.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is not a text file.</source>
+        <translation>El archivo «%1» no es un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
+        <translation>La imagen soltada ocupa más de 40 MiB; es demasiado grande para leerla.</translation>
+    </message>
+    <message>
+        <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
+        <translation>La imagen soltada es una dirección web. Guarde primero la imagen y luego suelte el archivo guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>Zarvick saves time when solving Sudoku-like puzzles, eliminating the tediousness of doing the puzzles to allow you to concentrate on the logic and problem solving.  It does not create puzzles (except for 3 built-in puzzles to demonstrate the program), so puzzles must be entered manually.  The best way to learn to use the program is to dive in and try it out!</source>
+        <translation>Zarvick ahorra tiempo al resolver sudokus: se encarga del trabajo tedioso para que usted pueda concentrarse en la lógica.  No crea sudokus (salvo 3 incluidos como demostración), así que hay que introducirlos a mano.  ¡Lo mejor para aprender es lanzarse a probarlo!</translation>
+    </message>
+    <message>
+        <source>1) To start, click on the &apos;Easy&apos; button.</source>
+        <translation>1) Para empezar, haga clic en «Fácil».</translation>
+    </message>
+    <message>
+        <source>2) Clicking on a small number will enter it into the box.  Notice how some numbers are eliminated.  Only viable numbers are displayed. Click the number again if you made a mistake, or click &apos;Undo&apos;.</source>
+        <translation>2) Un clic en un número pequeño lo escribe en la casilla.  Observe cómo desaparecen otros números: solo se muestran los posibles.  Si se equivoca, haga clic de nuevo en el número o en «Deshacer».</translation>
+    </message>
+    <message>
+        <source>3) Right-clicking a small number manually eliminates it.  Right-click again if you made a mistake.</source>
+        <translation>3) Un clic derecho en un número pequeño lo tacha a mano.  Otro clic derecho lo restaura.</translation>
+    </message>
+    <message>
+        <source>Hints will help do the tedious work, so you can concentrate on the logic:</source>
+        <translation>Las pistas hacen el trabajo tedioso; a usted le queda la lógica:</translation>
+    </message>
+    <message>
+        <source>&apos;Check for Stragglers&apos; will highlight the single digits that are the only remaining choice to a box.</source>
+        <translation>«Candidato único» resalta los números que son el único candidato de su casilla.</translation>
+    </message>
+    <message>
+        <source>&apos;Check for Remaining&apos; will highlight a number if it is the only remaining choice.  For example, if all of the 3&apos;s in a row are eliminated, except for one, then it will highlight this 3. This feature alone saves hours of tedious work.</source>
+        <translation>«Lugar único» resalta un número que solo tiene un lugar en una fila, columna o bloque.  Por ejemplo, si todos los 3 de una fila están eliminados menos uno, ese 3 se resalta.  Solo esto ahorra horas de trabajo.</translation>
+    </message>
+    <message>
+        <source>Help!</source>
+        <extracomment>The Help window&apos;s title.</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>  Basics  </source>
+        <extracomment>A group title of Help, kept with two spaces on either side.</extracomment>
+        <translation>  Lo básico  </translation>
+    </message>
+    <message>
+        <source>  Starting Out  </source>
+        <translation>  Primeros pasos  </translation>
+    </message>
+    <message>
+        <source>  Advanced  </source>
+        <translation>  Avanzado  </translation>
+    </message>
+    <message>
+        <source>Picture: the Easy button</source>
+        <translation>Imagen: el botón Fácil</translation>
+    </message>
+    <message>
+        <source>Picture: a block with five digits entered; the empty cells show their candidates, the excluded ones in yellow</source>
+        <translation>Imagen: un bloque con cinco números escritos; las casillas vacías muestran sus candidatos, los excluidos en amarillo</translation>
+    </message>
+    <message>
+        <source>Picture: the Hints buttons</source>
+        <translation>Imagen: los botones de pistas</translation>
+    </message>
+</context>
+</TS>
