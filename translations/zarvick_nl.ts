@@ -1,0 +1,846 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>AccessibleBoard</name>
+    <message>
+        <source>Clears the cell</source>
+        <extracomment>What a cell&apos;s action does, as a screen reader may say; Orca speaks it.</extracomment>
+        <translation>Maakt het vakje leeg</translation>
+    </message>
+    <message>
+        <source>Enters %1 into the cell</source>
+        <translation>Zet de %1 in het vakje</translation>
+    </message>
+    <message>
+        <source>Strikes %1 out, or restores it once struck</source>
+        <translation>Streept de %1 weg, of zet hem terug als hij weggestreept is</translation>
+    </message>
+    <message>
+        <source>Enter %1</source>
+        <extracomment>A cell&apos;s action: enter the digit %1.</extracomment>
+        <translation>%1 invullen</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1 terugzetten</translation>
+    </message>
+    <message>
+        <source>Strike out %1</source>
+        <translation>%1 wegstrepen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leegmaken</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>The grid&apos;s name, spoken by Orca when the focus enters it.</extracomment>
+        <translation>Speelbord</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <source>Easy</source>
+        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Rij %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>empty, candidates %1</source>
+        <translation>leeg, kandidaten %1</translation>
+    </message>
+    <message>
+        <source>empty, no candidates</source>
+        <translation>leeg, geen kandidaten</translation>
+    </message>
+    <message>
+        <source>, struck out %1</source>
+        <extracomment>Added to a cell&apos;s reading after its candidates.</extracomment>
+        <translation>, weggestreept %1</translation>
+    </message>
+    <message>
+        <source>; %1 was excluded here by row %2, column %3</source>
+        <extracomment>Added to a cell&apos;s reading when a digit entered there is excluded by a peer.</extracomment>
+        <translation>; de %1 was hier uitgesloten door rij %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>; %1 was struck out here</source>
+        <extracomment>Added to a cell&apos;s reading when a digit entered there was struck out.</extracomment>
+        <translation>; de %1 was hier weggestreept</translation>
+    </message>
+    <message>
+        <source>Undone in the log only: %1 stays struck out at row %2, column %3; Ctrl+%1 restores it</source>
+        <translation>Alleen in het logboek ongedaan gemaakt: de %1 blijft weggestreept in rij %2, kolom %3; Ctrl+%1 zet hem terug</translation>
+    </message>
+    <message>
+        <source>Undone in the log only: %1 stays restored at row %2, column %3; Ctrl+%1 strikes it out</source>
+        <translation>Alleen in het logboek ongedaan gemaakt: de %1 blijft teruggezet in rij %2, kolom %3; Ctrl+%1 streept hem weg</translation>
+    </message>
+    <message>
+        <source>Redone in the log only: %1 stays struck out at row %2, column %3</source>
+        <translation>Alleen in het logboek opnieuw gedaan: de %1 blijft weggestreept in rij %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>Redone in the log only: %1 stays restored at row %2, column %3</source>
+        <translation>Alleen in het logboek opnieuw gedaan: de %1 blijft teruggezet in rij %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Niets om ongedaan te maken</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Niets om opnieuw te doen</translation>
+    </message>
+    <message>
+        <source>%1 puzzle, %2</source>
+        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
+        <translation>Puzzel %1, %2</translation>
+    </message>
+    <message>
+        <source>Blank board, %1</source>
+        <translation>Leeg speelbord, %1</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
+        <translation>Puzzel uit %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens</source>
+        <translation>
+            <numerusform>%n startcijfer</numerusform>
+            <numerusform>%n startcijfers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 given</source>
+        <translation>1 startcijfer</translation>
+    </message>
+    <message>
+        <source>no givens</source>
+        <translation>geen startcijfers</translation>
+    </message>
+    <message>
+        <source>No cell is down to one candidate</source>
+        <translation>Geen vakje heeft nog maar één kandidaat</translation>
+    </message>
+    <message>
+        <source>No digit is down to one place in a row, column or block</source>
+        <translation>Geen cijfer heeft in een rij, kolom of blok nog maar één plek</translation>
+    </message>
+    <message>
+        <source>Hints hidden</source>
+        <translation>Hints verborgen</translation>
+    </message>
+    <message>
+        <source>Filter %1: %2 can take %1</source>
+        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
+        <translation>Filter %1: de %1 past in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter: %n cells have two candidates</source>
+        <translation>
+            <numerusform>Filter: %n vakje heeft twee kandidaten</numerusform>
+            <numerusform>Filter: %n vakjes hebben twee kandidaten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter: 1 cell has two candidates</source>
+        <translation>Filter: 1 vakje heeft twee kandidaten</translation>
+    </message>
+    <message>
+        <source>Filter: no cell has two candidates</source>
+        <translation>Filter: geen vakje heeft twee kandidaten</translation>
+    </message>
+    <message>
+        <source>Filter off</source>
+        <translation>Filter uit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n vakje</numerusform>
+            <numerusform>%n vakjes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 vakje</translation>
+    </message>
+    <message>
+        <source>no cell</source>
+        <translation>geen vakje</translation>
+    </message>
+    <message>
+        <source>%1 in row %2: %3</source>
+        <extracomment>The filter&apos;s places of digit %1 around a cell: row, then column, then block.</extracomment>
+        <translation>De %1 in rij %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: row %2 holds %1</source>
+        <translation>%1: rij %2 bevat de %1</translation>
+    </message>
+    <message>
+        <source>in column %1: %2</source>
+        <translation>in kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1 holds %2</source>
+        <translation>kolom %1 bevat de %2</translation>
+    </message>
+    <message>
+        <source>in block %1: %2</source>
+        <translation>in blok %1: %2</translation>
+    </message>
+    <message>
+        <source>block %1 holds %2</source>
+        <translation>blok %1 bevat de %2</translation>
+    </message>
+    <message>
+        <source>Cells with two candidates in row %1: %2</source>
+        <translation>Vakjes met twee kandidaten in rij %1: %2</translation>
+    </message>
+    <message>
+        <source>columns %1 and %2</source>
+        <translation>kolommen %1 en %2</translation>
+    </message>
+    <message>
+        <source>column %1 only</source>
+        <translation>alleen kolom %1</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2</source>
+        <translation>rijen %1 en %2</translation>
+    </message>
+    <message>
+        <source>row %1 only</source>
+        <translation>alleen rij %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 only</source>
+        <translation>alleen %1</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>rij %1 kolom %2</translation>
+    </message>
+    <message>
+        <source>nowhere</source>
+        <translation>nergens</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3</source>
+        <translation>%1; %2; %3</translation>
+    </message>
+    <message>
+        <source>No filter is on; Alt+1 to Alt+9 show where a digit can go</source>
+        <translation>Geen filter aan; Alt+1 tot Alt+9 tonen waar een cijfer past</translation>
+    </message>
+    <message>
+        <source>No cell chosen; the arrow keys choose one</source>
+        <translation>Geen vakje gekozen; kies er een met de pijltjestoetsen</translation>
+    </message>
+    <message>
+        <source>No marked cell to the left</source>
+        <translation>Geen gemarkeerd vakje links</translation>
+    </message>
+    <message>
+        <source>No marked cell to the right</source>
+        <translation>Geen gemarkeerd vakje rechts</translation>
+    </message>
+    <message>
+        <source>No marked cell above</source>
+        <translation>Geen gemarkeerd vakje erboven</translation>
+    </message>
+    <message>
+        <source>No marked cell below</source>
+        <translation>Geen gemarkeerd vakje eronder</translation>
+    </message>
+    <message>
+        <source>Position copied with its candidates</source>
+        <translation>Stand met kandidaten gekopieerd</translation>
+    </message>
+    <message>
+        <source>Position from %1, %2, %3</source>
+        <translation>Stand uit %1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <translation>
+            <numerusform>%n cijfer</numerusform>
+            <numerusform>%n cijfers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 digit</source>
+        <translation>1 cijfer</translation>
+    </message>
+    <message>
+        <source>no digits</source>
+        <translation>geen cijfers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates struck out</source>
+        <translation>
+            <numerusform>%n kandidaat weggestreept</numerusform>
+            <numerusform>%n kandidaten weggestreept</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 candidate struck out</source>
+        <translation>1 kandidaat weggestreept</translation>
+    </message>
+    <message>
+        <source>no candidates struck out</source>
+        <translation>geen kandidaten weggestreept</translation>
+    </message>
+</context>
+<context>
+    <name>InfoDialog</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes About and Help, 75 x 25 px.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Zarvick</source>
+        <extracomment>The message window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Zarvick</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The picture could not be read from the game.</source>
+        <translation>De afbeelding kwam onleesbaar uit het spel aan.</translation>
+    </message>
+    <message>
+        <source>The picture is larger than 40 MiB.</source>
+        <translation>De afbeelding is groter dan 40 MiB.</translation>
+    </message>
+    <message>
+        <source>The picture is larger than 50 megapixels.</source>
+        <translation>De afbeelding is groter dan 50 megapixel.</translation>
+    </message>
+    <message>
+        <source>The data is not a picture in a format that can be read.</source>
+        <translation>De gegevens zijn geen afbeelding in een leesbaar formaat.</translation>
+    </message>
+    <message>
+        <source>The picture needs more memory than the reader may use.</source>
+        <translation>De afbeelding heeft meer geheugen nodig dan de beeldlezer mag gebruiken.</translation>
+    </message>
+    <message>
+        <source>The picture reader could not be started.</source>
+        <translation>De beeldlezer kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: its reader, zarvick-read-picture, is missing.</source>
+        <translation>De afbeelding kan niet worden gelezen: de beeldlezer, zarvick-read-picture, ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long and was given up.</source>
+        <translation>Het lezen van de afbeelding duurde te lang en is afgebroken.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReading</name>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>De afbeelding kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>In de afbeelding is geen sudokurooster gevonden.</translation>
+    </message>
+    <message>
+        <source>No digit in the picture&apos;s grid could be read.</source>
+        <translation>In het rooster van de afbeelding was geen cijfer leesbaar.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the cells of a list: &quot;%1 and %2&quot; before the last, &quot;%1, %2&quot; before the others.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n other cells</source>
+        <translation>
+            <numerusform>%1 en nog %n vakje</numerusform>
+            <numerusform>%1 en nog %n vakjes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left empty.</source>
+        <extracomment>%1 lists the cells (&quot;Row 2, column 5, row 3, column 1 and 4 other cells&quot;).</extracomment>
+        <translation>%1 was niet leesbaar en blijft leeg.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and are left empty.</source>
+        <translation>%1 waren niet leesbaar en blijven leeg.</translation>
+    </message>
+</context>
+<context>
+    <name>PositionText</name>
+    <message>
+        <source>1 cell</source>
+        <translation>1 vakje</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n vakje</numerusform>
+            <numerusform>%n vakjes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left.</source>
+        <translation>%1 heeft geen kandidaat meer.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>The candidate line holds %1; a candidate line has 729.</source>
+        <translation>De kandidatenregel bevat %1; een kandidatenregel heeft er 729.</translation>
+    </message>
+    <message>
+        <source>1 character</source>
+        <translation>1 teken</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n teken</numerusform>
+            <numerusform>%n tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
+        <extracomment>%1 is the character found, %2 the candidate that belongs there, %3 the cell (&quot;row 4, column 6&quot;).</extracomment>
+        <translation>De kandidatenregel bevat een “%1” waar de %2 van %3 hoort.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>The library line’s givens hold a “+” that marks no digit.</source>
+        <translation>De startcijfers van de bibliotheekregel bevatten een “+” dat geen cijfer markeert.</translation>
+    </message>
+    <message>
+        <source>The library line’s givens hold %1, which is neither a digit nor an empty cell.</source>
+        <translation>De startcijfers van de bibliotheekregel bevatten %1; dat is geen cijfer en geen leeg vakje.</translation>
+    </message>
+    <message>
+        <source>The library line’s givens hold %1; a grid has 81.</source>
+        <translation>De startcijfers van de bibliotheekregel bevatten %1; een rooster heeft er 81.</translation>
+    </message>
+    <message>
+        <source>The library line deletes %1, which is no digit, row and column.</source>
+        <translation>De bibliotheekregel schrapt %1; dat is geen cijfer, rij en kolom.</translation>
+    </message>
+    <message>
+        <source>The pencil-mark grid holds %1; a grid has 81.</source>
+        <translation>Het kandidatenrooster bevat %1; een rooster heeft er 81.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleText</name>
+    <message>
+        <source>no cells</source>
+        <translation>geen vakjes</translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 vakje</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n vakje</numerusform>
+            <numerusform>%n vakjes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
+        <translation>%1 bevat in regel %3, kolom %4 %2; dat is geen cijfer en geen leeg vakje.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, a puzzle has %3.</source>
+        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
+        <translation>%1 bevat %2, een puzzel heeft %3.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds %2, a row has %3.</source>
+        <translation>Rij %1 bevat %2, een rij heeft %3.</translation>
+    </message>
+    <message>
+        <source>no fields</source>
+        <translation>geen velden</translation>
+    </message>
+    <message>
+        <source>1 field</source>
+        <translation>1 veld</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields</source>
+        <translation>
+            <numerusform>%n veld</numerusform>
+            <numerusform>%n velden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
+        <translation>Rij %1, veld %2 bevat %3; dat is geen cijfer en geen leeg vakje.</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>geen rijen</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 rij</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n rij</numerusform>
+            <numerusform>%n rijen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>een stuurteken</translation>
+    </message>
+    <message>
+        <source>a byte that is not text</source>
+        <translation>een byte die geen tekst is</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
+        <translation>twee keer</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drie keer</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier keer</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>vijf keer</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>zes keer</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>zeven keer</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht keer</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>negen keer</translation>
+    </message>
+    <message>
+        <source>Row %1 holds %2 %3s.</source>
+        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
+        <translation>Rij %1 bevat de %3 %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds %2 %3s.</source>
+        <translation>Kolom %1 bevat de %3 %2.</translation>
+    </message>
+    <message>
+        <source>Block %1 holds %2 %3s.</source>
+        <translation>Blok %1 bevat de %3 %2.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About window&apos;s title.</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Picture: an empty puzzle grid</source>
+        <extracomment>Read by Orca for the program&apos;s picture.</extracomment>
+        <translation>Afbeelding: een leeg puzzelrooster</translation>
+    </message>
+    <message>
+        <source>Helps solve Sudoku puzzles. Click on &apos;Easy&apos; to begin.</source>
+        <extracomment>Two lines of 136 px in 11 px type; &apos;Easy&apos; names the button.</extracomment>
+        <translation>Helpt sudoku’s oplossen. Begin met ‘Makkelijk’.</translation>
+    </message>
+    <message>
+        <source>Zarvick, Version %1</source>
+        <extracomment>One line of 88 px in 11 px type; %1 is the version.</extracomment>
+        <translation>Zarvick, versie %1</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Zarvick developers</source>
+        <extracomment>The copyright line, in About and the main window&apos;s title; 122 px in About.</extracomment>
+        <translation>(c) 2026 Het Zarvick-team</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Clean</source>
+        <extracomment>A button that is never shown.</extracomment>
+        <translation>Opschonen</translation>
+    </message>
+    <message>
+        <source>Zarvick V%1 %2</source>
+        <extracomment>The main window&apos;s title: %1 the version, %2 the copyright line.</extracomment>
+        <translation>Zarvick V%1 %2</translation>
+    </message>
+    <message>
+        <source>  Undo  </source>
+        <extracomment>Group title, 121 px in bold 16 px.</extracomment>
+        <translation>  Terug  </translation>
+    </message>
+    <message>
+        <source>  Hints  </source>
+        <extracomment>Group title, 121 px in bold 16 px.</extracomment>
+        <translation>  Hints  </translation>
+    </message>
+    <message>
+        <source>  New  </source>
+        <extracomment>Group title of the puzzles to start, 121 px in bold 16 px.</extracomment>
+        <translation>  Nieuw  </translation>
+    </message>
+    <message>
+        <source>  About  </source>
+        <extracomment>Group title, 121 px in bold 16 px.</extracomment>
+        <translation>  Info  </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Button, 65 px, one line.</extracomment>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Check for Stragglers</source>
+        <extracomment>Button, 105 px, one line: shows the cells down to one candidate. Help quotes it.</extracomment>
+        <translation>Enige kandidaat</translation>
+    </message>
+    <message>
+        <source>Check for Remaining</source>
+        <extracomment>Button, 105 px, one line: shows the digits down to one place in a unit. Help quotes it.</extracomment>
+        <translation>Enige plek</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <extracomment>Button, 65 px, one line: an empty board.</extracomment>
+        <translation>Leeg</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Button, 65 px, one line: the easy built-in puzzle. Help quotes it.</extracomment>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>Button, 65 px, one line: the medium built-in puzzle.</extracomment>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Button, 65 px, one line: the hard built-in puzzle.</extracomment>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button, 65 px, one line: opens the About window.</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Check for News and Upgrades</source>
+        <extracomment>Button, 105 px less its 16 px picture, two lines of 11 px.</extracomment>
+        <translation>Nieuws en updates</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button, 65 px, one line: opens the Help window.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>The clipboard</source>
+        <translation>Het klembord</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <extracomment>Said in &quot;Puzzle from %1, %2&quot; and &quot;Position from %1, %2, %3&quot;.</extracomment>
+        <translation>het klembord</translation>
+    </message>
+    <message>
+        <source>The dropped text</source>
+        <translation>De gesleepte tekst</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>de gesleepte tekst</translation>
+    </message>
+    <message>
+        <source>The file “%1”</source>
+        <extracomment>%1 is the file&apos;s name; the subject of a sentence saying why it holds no puzzle.</extracomment>
+        <translation>Het bestand “%1”</translation>
+    </message>
+    <message>
+        <source>the file “%1”</source>
+        <translation>het bestand “%1”</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
+        <translation>De afbeelding op het klembord is groter dan 40 MiB, te groot om te lezen.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
+        <translation>Het klembord bevat een webadres. Sla eerst de afbeelding op en kopieer of sleep dan het opgeslagen bestand.</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <extracomment>Said in &quot;Puzzle from %1, %2&quot;.</extracomment>
+        <translation>de afbeelding</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a puzzle file.</source>
+        <extracomment>%1 is the dropped folder&apos;s name.</extracomment>
+        <translation>“%1” is een map, geen puzzelbestand.</translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be read.</source>
+        <translation>Het bestand “%1” kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
+        <translation>Het bestand “%1” is groter dan 40 MiB, te groot voor een afbeelding.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
+        <translation>Het bestand “%1” is groter dan 64 KiB, te groot voor een puzzel.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is not a text file.</source>
+        <translation>Het bestand “%1” is geen tekstbestand.</translation>
+    </message>
+    <message>
+        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
+        <translation>De gesleepte afbeelding is groter dan 40 MiB, te groot om te lezen.</translation>
+    </message>
+    <message>
+        <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
+        <translation>De gesleepte afbeelding is een webadres. Sla eerst de afbeelding op en sleep dan het opgeslagen bestand hierheen.</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>Zarvick saves time when solving Sudoku-like puzzles, eliminating the tediousness of doing the puzzles to allow you to concentrate on the logic and problem solving.  It does not create puzzles (except for 3 built-in puzzles to demonstrate the program), so puzzles must be entered manually.  The best way to learn to use the program is to dive in and try it out!</source>
+        <translation>Zarvick bespaart tijd bij het oplossen van sudoku’s: het neemt het saaie bijhouden over, zodat u zich op de logica kunt concentreren.  Het maakt geen puzzels (behalve 3 ingebouwde om het programma te laten zien), dus puzzels voert u zelf in.  Het programma leert u het best kennen door het gewoon te proberen!</translation>
+    </message>
+    <message>
+        <source>1) To start, click on the &apos;Easy&apos; button.</source>
+        <translation>1) Klik om te beginnen op de knop ‘Makkelijk’.</translation>
+    </message>
+    <message>
+        <source>2) Clicking on a small number will enter it into the box.  Notice how some numbers are eliminated.  Only viable numbers are displayed. Click the number again if you made a mistake, or click &apos;Undo&apos;.</source>
+        <translation>2) Een klik op een klein cijfer vult het in het vakje in.  Let op hoe sommige cijfers wegvallen: alleen mogelijke cijfers worden getoond.  Vergist u zich, klik dan opnieuw op het cijfer of klik op ‘Terug’.</translation>
+    </message>
+    <message>
+        <source>3) Right-clicking a small number manually eliminates it.  Right-click again if you made a mistake.</source>
+        <translation>3) Een klik met de rechtermuisknop op een klein cijfer streept het met de hand weg.  Vergist u zich, klik dan nog eens met rechts.</translation>
+    </message>
+    <message>
+        <source>Hints will help do the tedious work, so you can concentrate on the logic:</source>
+        <translation>Hints doen het saaie werk, zodat u zich op de logica kunt concentreren:</translation>
+    </message>
+    <message>
+        <source>&apos;Check for Stragglers&apos; will highlight the single digits that are the only remaining choice to a box.</source>
+        <translation>‘Enige kandidaat’ markeert de cijfers die als enige kandidaat in hun vakje over zijn.</translation>
+    </message>
+    <message>
+        <source>&apos;Check for Remaining&apos; will highlight a number if it is the only remaining choice.  For example, if all of the 3&apos;s in a row are eliminated, except for one, then it will highlight this 3. This feature alone saves hours of tedious work.</source>
+        <translation>‘Enige plek’ markeert een cijfer dat in een rij, kolom of blok nog maar één plek heeft.  Zijn bijvoorbeeld alle 3’en in een rij op één na weggevallen, dan wordt die 3 gemarkeerd.  Dit alleen al bespaart uren saai werk.</translation>
+    </message>
+    <message>
+        <source>Help!</source>
+        <extracomment>The Help window&apos;s title.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>  Basics  </source>
+        <extracomment>A group title of Help, kept with two spaces on either side.</extracomment>
+        <translation>  Basis  </translation>
+    </message>
+    <message>
+        <source>  Starting Out  </source>
+        <translation>  Aan de slag  </translation>
+    </message>
+    <message>
+        <source>  Advanced  </source>
+        <translation>  Gevorderd  </translation>
+    </message>
+    <message>
+        <source>Picture: the Easy button</source>
+        <translation>Afbeelding: de knop Makkelijk</translation>
+    </message>
+    <message>
+        <source>Picture: a block with five digits entered; the empty cells show their candidates, the excluded ones in yellow</source>
+        <translation>Afbeelding: een blok met vijf ingevulde cijfers; de lege vakjes tonen hun kandidaten, de uitgesloten in geel</translation>
+    </message>
+    <message>
+        <source>Picture: the Hints buttons</source>
+        <translation>Afbeelding: de hintknoppen</translation>
+    </message>
+</context>
+</TS>
