@@ -1,0 +1,853 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AccessibleBoard</name>
+    <message>
+        <source>Clears the cell</source>
+        <extracomment>What a cell&apos;s action does, as a screen reader may say; Orca speaks it.</extracomment>
+        <translation>清空该格</translation>
+    </message>
+    <message>
+        <source>Enters %1 into the cell</source>
+        <translation>在该格填入%1</translation>
+    </message>
+    <message>
+        <source>Strikes %1 out, or restores it once struck</source>
+        <translation>划掉%1，已划掉时则恢复</translation>
+    </message>
+    <message>
+        <source>Enter %1</source>
+        <extracomment>A cell&apos;s action: enter the digit %1.</extracomment>
+        <translation>填入%1</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>恢复%1</translation>
+    </message>
+    <message>
+        <source>Strike out %1</source>
+        <translation>划掉%1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>The grid&apos;s name, spoken by Orca when the focus enters it.</extracomment>
+        <translation>盘面</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <source>Easy</source>
+        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>第%1行第%2列：%3</translation>
+    </message>
+    <message>
+        <source>empty, candidates %1</source>
+        <translation>空，候选数%1</translation>
+    </message>
+    <message>
+        <source>empty, no candidates</source>
+        <translation>空，没有候选数</translation>
+    </message>
+    <message>
+        <source>, struck out %1</source>
+        <extracomment>Added to a cell&apos;s reading after its candidates.</extracomment>
+        <translation>，已划掉%1</translation>
+    </message>
+    <message>
+        <source>; %1 was excluded here by row %2, column %3</source>
+        <extracomment>Added to a cell&apos;s reading when a digit entered there is excluded by a peer.</extracomment>
+        <translation>；%1在此格已被第%2行第%3列排除</translation>
+    </message>
+    <message>
+        <source>; %1 was struck out here</source>
+        <extracomment>Added to a cell&apos;s reading when a digit entered there was struck out.</extracomment>
+        <translation>；%1在此格曾被划掉</translation>
+    </message>
+    <message>
+        <source>Undone in the log only: %1 stays struck out at row %2, column %3; Ctrl+%1 restores it</source>
+        <translation>仅在操作记录中撤销：第%2行第%3列的%1仍是划掉的；按Ctrl+%1可恢复</translation>
+    </message>
+    <message>
+        <source>Undone in the log only: %1 stays restored at row %2, column %3; Ctrl+%1 strikes it out</source>
+        <translation>仅在操作记录中撤销：第%2行第%3列的%1仍是恢复的；按Ctrl+%1可划掉</translation>
+    </message>
+    <message>
+        <source>Redone in the log only: %1 stays struck out at row %2, column %3</source>
+        <translation>仅在操作记录中重做：第%2行第%3列的%1仍是划掉的</translation>
+    </message>
+    <message>
+        <source>Redone in the log only: %1 stays restored at row %2, column %3</source>
+        <translation>仅在操作记录中重做：第%2行第%3列的%1仍是恢复的</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>没有可撤销的操作</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>没有可重做的操作</translation>
+    </message>
+    <message>
+        <source>%1 puzzle, %2</source>
+        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
+        <translation>%1题目，%2</translation>
+    </message>
+    <message>
+        <source>Blank board, %1</source>
+        <translation>空白盘面，%1</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
+        <translation>来自%1的题目，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens</source>
+        <translation>
+            <numerusform>%n个已知数</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 given</source>
+        <translation>1个已知数</translation>
+    </message>
+    <message>
+        <source>no givens</source>
+        <translation>没有已知数</translation>
+    </message>
+    <message>
+        <source>No cell is down to one candidate</source>
+        <translation>没有只剩一个候选数的格</translation>
+    </message>
+    <message>
+        <source>No digit is down to one place in a row, column or block</source>
+        <translation>没有数字在某行、某列或某宫中只剩一个位置</translation>
+    </message>
+    <message>
+        <source>Hints hidden</source>
+        <translation>提示已隐藏</translation>
+    </message>
+    <message>
+        <source>Filter %1: %2 can take %1</source>
+        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
+        <translation>筛选%1：%2可填%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter: %n cells have two candidates</source>
+        <translation>
+            <numerusform>筛选：%n格有两个候选数</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter: 1 cell has two candidates</source>
+        <translation>筛选：1格有两个候选数</translation>
+    </message>
+    <message>
+        <source>Filter: no cell has two candidates</source>
+        <translation>筛选：没有含两个候选数的格</translation>
+    </message>
+    <message>
+        <source>Filter off</source>
+        <translation>筛选已关闭</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n格</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1格</translation>
+    </message>
+    <message>
+        <source>no cell</source>
+        <translation>没有格</translation>
+    </message>
+    <message>
+        <source>%1 in row %2: %3</source>
+        <extracomment>The filter&apos;s places of digit %1 around a cell: row, then column, then block.</extracomment>
+        <translation>%1在第%2行：%3</translation>
+    </message>
+    <message>
+        <source>%1: row %2 holds %1</source>
+        <translation>%1：第%2行已有%1</translation>
+    </message>
+    <message>
+        <source>in column %1: %2</source>
+        <translation>在第%1列：%2</translation>
+    </message>
+    <message>
+        <source>column %1 holds %2</source>
+        <translation>第%1列已有%2</translation>
+    </message>
+    <message>
+        <source>in block %1: %2</source>
+        <translation>在第%1宫：%2</translation>
+    </message>
+    <message>
+        <source>block %1 holds %2</source>
+        <translation>第%1宫已有%2</translation>
+    </message>
+    <message>
+        <source>Cells with two candidates in row %1: %2</source>
+        <translation>第%1行有两个候选数的格：%2</translation>
+    </message>
+    <message>
+        <source>columns %1 and %2</source>
+        <translation>第%1和%2列</translation>
+    </message>
+    <message>
+        <source>column %1 only</source>
+        <translation>仅第%1列</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2</source>
+        <translation>第%1和%2行</translation>
+    </message>
+    <message>
+        <source>row %1 only</source>
+        <translation>仅第%1行</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>%1 only</source>
+        <translation>仅%1</translation>
+    </message>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>第%1行第%2列</translation>
+    </message>
+    <message>
+        <source>nowhere</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3</source>
+        <translation>%1；%2；%3</translation>
+    </message>
+    <message>
+        <source>No filter is on; Alt+1 to Alt+9 show where a digit can go</source>
+        <translation>筛选未开启；按Alt+1至Alt+9可显示某个数字能填在哪里</translation>
+    </message>
+    <message>
+        <source>No cell chosen; the arrow keys choose one</source>
+        <translation>未选中格；用方向键选择</translation>
+    </message>
+    <message>
+        <source>No marked cell to the left</source>
+        <translation>左边没有标记的格</translation>
+    </message>
+    <message>
+        <source>No marked cell to the right</source>
+        <translation>右边没有标记的格</translation>
+    </message>
+    <message>
+        <source>No marked cell above</source>
+        <translation>上方没有标记的格</translation>
+    </message>
+    <message>
+        <source>No marked cell below</source>
+        <translation>下方没有标记的格</translation>
+    </message>
+    <message>
+        <source>Position copied with its candidates</source>
+        <translation>已复制局面及其候选数</translation>
+    </message>
+    <message>
+        <source>Position from %1, %2, %3</source>
+        <translation>来自%1的局面，%2，%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits</source>
+        <translation>
+            <numerusform>%n个数字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 digit</source>
+        <translation>1个数字</translation>
+    </message>
+    <message>
+        <source>no digits</source>
+        <translation>没有数字</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidates struck out</source>
+        <translation>
+            <numerusform>划掉了%n个候选数</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 candidate struck out</source>
+        <translation>划掉了1个候选数</translation>
+    </message>
+    <message>
+        <source>no candidates struck out</source>
+        <translation>没有划掉候选数</translation>
+    </message>
+</context>
+<context>
+    <name>InfoDialog</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes About and Help, 75 x 25 px.</extracomment>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindow</name>
+    <message>
+        <source>Zarvick</source>
+        <extracomment>The message window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Zarvick</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The picture could not be read from the game.</source>
+        <translation>从游戏收到的图片无法读取。</translation>
+    </message>
+    <message>
+        <source>The picture is larger than 40 MiB.</source>
+        <translation>图片大于40 MiB。</translation>
+    </message>
+    <message>
+        <source>The picture is larger than 50 megapixels.</source>
+        <translation>图片超过5000万像素。</translation>
+    </message>
+    <message>
+        <source>The data is not a picture in a format that can be read.</source>
+        <translation>该数据不是可读取格式的图片。</translation>
+    </message>
+    <message>
+        <source>The picture needs more memory than the reader may use.</source>
+        <translation>读取该图片所需的内存超出了读图程序的上限。</translation>
+    </message>
+    <message>
+        <source>The picture reader could not be started.</source>
+        <translation>无法启动读图程序。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: its reader, zarvick-read-picture, is missing.</source>
+        <translation>无法读取图片：缺少读图程序zarvick-read-picture。</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long and was given up.</source>
+        <translation>读取图片耗时过长，已放弃。</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReading</name>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>无法读取图片。</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in the picture.</source>
+        <translation>图片中没有找到数独盘面。</translation>
+    </message>
+    <message>
+        <source>No digit in the picture&apos;s grid could be read.</source>
+        <translation>图片盘面中没有能识别的数字。</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>第%1行第%2列</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>第%1行第%2列</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the cells of a list: &quot;%1 and %2&quot; before the last, &quot;%1, %2&quot; before the others.</extracomment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n other cells</source>
+        <translation>
+            <numerusform>%1及另外%n格</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read and is left empty.</source>
+        <extracomment>%1 lists the cells (&quot;Row 2, column 5, row 3, column 1 and 4 other cells&quot;).</extracomment>
+        <translation>%1无法识别，保留为空。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read and are left empty.</source>
+        <translation>%1无法识别，均保留为空。</translation>
+    </message>
+</context>
+<context>
+    <name>PositionText</name>
+    <message>
+        <source>1 cell</source>
+        <translation>1格</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n格</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has no candidate left.</source>
+        <translation>%1已没有候选数。</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>第%1行第%2列</translation>
+    </message>
+    <message>
+        <source>The candidate line holds %1; a candidate line has 729.</source>
+        <translation>候选数字符串有%1；应有729个字符。</translation>
+    </message>
+    <message>
+        <source>1 character</source>
+        <translation>1个字符</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
+        <extracomment>%1 is the character found, %2 the candidate that belongs there, %3 the cell (&quot;row 4, column 6&quot;).</extracomment>
+        <translation>候选数字符串中，%3的%2所在的位置上是“%1”。</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>第%1行第%2列</translation>
+    </message>
+    <message>
+        <source>The library line’s givens hold a “+” that marks no digit.</source>
+        <translation>题库行的已知数中有一个“+”，后面没有数字。</translation>
+    </message>
+    <message>
+        <source>The library line’s givens hold %1, which is neither a digit nor an empty cell.</source>
+        <translation>题库行的已知数中有%1，既不是数字也不是空白格。</translation>
+    </message>
+    <message>
+        <source>The library line’s givens hold %1; a grid has 81.</source>
+        <translation>题库行的已知数有%1；盘面应有81格。</translation>
+    </message>
+    <message>
+        <source>The library line deletes %1, which is no digit, row and column.</source>
+        <translation>题库行删除的%1不是“数字、行、列”。</translation>
+    </message>
+    <message>
+        <source>The pencil-mark grid holds %1; a grid has 81.</source>
+        <translation>候选数盘面有%1；盘面应有81格。</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleText</name>
+    <message>
+        <source>no cells</source>
+        <translation>0格</translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1格</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n格</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
+        <translation>%1第%3行第%4个字符是%2，既不是数字也不是空白格。</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, a puzzle has %3.</source>
+        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
+        <translation>%1有%2，题目应有%3。</translation>
+    </message>
+    <message>
+        <source>Row %1 holds %2, a row has %3.</source>
+        <translation>第%1行有%2，每行应有%3。</translation>
+    </message>
+    <message>
+        <source>no fields</source>
+        <translation>0项</translation>
+    </message>
+    <message>
+        <source>1 field</source>
+        <translation>1项</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields</source>
+        <translation>
+            <numerusform>%n项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
+        <translation>第%1行第%2项是%3，既不是数字也不是空白格。</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>0行</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1行</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>控制字符</translation>
+    </message>
+    <message>
+        <source>a byte that is not text</source>
+        <translation>非文本字节</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
+        <translation>两个</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>三个</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>四个</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>五个</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>六个</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>七个</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>八个</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>九个</translation>
+    </message>
+    <message>
+        <source>Row %1 holds %2 %3s.</source>
+        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
+        <translation>第%1行有%2%3。</translation>
+    </message>
+    <message>
+        <source>Column %1 holds %2 %3s.</source>
+        <translation>第%1列有%2%3。</translation>
+    </message>
+    <message>
+        <source>Block %1 holds %2 %3s.</source>
+        <translation>第%1宫有%2%3。</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <extracomment>The About window&apos;s title.</extracomment>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Picture: an empty puzzle grid</source>
+        <extracomment>Read by Orca for the program&apos;s picture.</extracomment>
+        <translation>图片：空白的数独盘面</translation>
+    </message>
+    <message>
+        <source>Helps solve Sudoku puzzles. Click on &apos;Easy&apos; to begin.</source>
+        <extracomment>Two lines of 136 px in 11 px type; &apos;Easy&apos; names the button.</extracomment>
+        <translation>帮你解数独。点击“简单”
+开始。</translation>
+    </message>
+    <message>
+        <source>Zarvick, Version %1</source>
+        <extracomment>One line of 88 px in 11 px type; %1 is the version.</extracomment>
+        <translation>Zarvick 版本%1</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Zarvick developers</source>
+        <extracomment>The copyright line, in About and the main window&apos;s title; 122 px in About.</extracomment>
+        <translation>(c) 2026 Zarvick开发者</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Clean</source>
+        <extracomment>A button that is never shown.</extracomment>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Zarvick V%1 %2</source>
+        <extracomment>The main window&apos;s title: %1 the version, %2 the copyright line.</extracomment>
+        <translation>Zarvick V%1 %2</translation>
+    </message>
+    <message>
+        <source>  Undo  </source>
+        <extracomment>Group title, 121 px in bold 16 px.</extracomment>
+        <translation>  撤销  </translation>
+    </message>
+    <message>
+        <source>  Hints  </source>
+        <extracomment>Group title, 121 px in bold 16 px.</extracomment>
+        <translation>  提示  </translation>
+    </message>
+    <message>
+        <source>  New  </source>
+        <extracomment>Group title of the puzzles to start, 121 px in bold 16 px.</extracomment>
+        <translation>  新题目  </translation>
+    </message>
+    <message>
+        <source>  About  </source>
+        <extracomment>Group title, 121 px in bold 16 px.</extracomment>
+        <translation>  关于  </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Button, 65 px, one line.</extracomment>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Check for Stragglers</source>
+        <extracomment>Button, 105 px, one line: shows the cells down to one candidate. Help quotes it.</extracomment>
+        <translation>显性唯一</translation>
+    </message>
+    <message>
+        <source>Check for Remaining</source>
+        <extracomment>Button, 105 px, one line: shows the digits down to one place in a unit. Help quotes it.</extracomment>
+        <translation>隐性唯一</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <extracomment>Button, 65 px, one line: an empty board.</extracomment>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Button, 65 px, one line: the easy built-in puzzle. Help quotes it.</extracomment>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>Button, 65 px, one line: the medium built-in puzzle.</extracomment>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Button, 65 px, one line: the hard built-in puzzle.</extracomment>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Button, 65 px, one line: opens the About window.</extracomment>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Check for News and Upgrades</source>
+        <extracomment>Button, 105 px less its 16 px picture, two lines of 11 px.</extracomment>
+        <translation>新闻与升级</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button, 65 px, one line: opens the Help window.</extracomment>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>The clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <extracomment>Said in &quot;Puzzle from %1, %2&quot; and &quot;Position from %1, %2, %3&quot;.</extracomment>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>The dropped text</source>
+        <translation>拖放的文本</translation>
+    </message>
+    <message>
+        <source>the dropped text</source>
+        <translation>拖放的文本</translation>
+    </message>
+    <message>
+        <source>The file “%1”</source>
+        <extracomment>%1 is the file&apos;s name; the subject of a sentence saying why it holds no puzzle.</extracomment>
+        <translation>文件“%1”</translation>
+    </message>
+    <message>
+        <source>the file “%1”</source>
+        <translation>文件“%1”</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
+        <translation>剪贴板中的图片大于40 MiB，太大，无法读取。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
+        <translation>剪贴板中是一个网址。请先保存图片，再复制或拖放保存的文件。</translation>
+    </message>
+    <message>
+        <source>the picture</source>
+        <extracomment>Said in &quot;Puzzle from %1, %2&quot;.</extracomment>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a puzzle file.</source>
+        <extracomment>%1 is the dropped folder&apos;s name.</extracomment>
+        <translation>“%1”是文件夹，不是题目文件。</translation>
+    </message>
+    <message>
+        <source>The file “%1” cannot be read.</source>
+        <translation>无法读取文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
+        <translation>文件“%1”大于40 MiB，作为图片太大。</translation>
+    </message>
+    <message>
+        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
+        <translation>文件“%1”大于64 KiB，作为题目太大。</translation>
+    </message>
+    <message>
+        <source>The file “%1” is not a text file.</source>
+        <translation>文件“%1”不是文本文件。</translation>
+    </message>
+    <message>
+        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
+        <translation>拖放的图片大于40 MiB，太大，无法读取。</translation>
+    </message>
+    <message>
+        <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
+        <translation>拖放的图片是一个网址。请先保存图片，再拖放保存的文件。</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>Zarvick saves time when solving Sudoku-like puzzles, eliminating the tediousness of doing the puzzles to allow you to concentrate on the logic and problem solving.  It does not create puzzles (except for 3 built-in puzzles to demonstrate the program), so puzzles must be entered manually.  The best way to learn to use the program is to dive in and try it out!</source>
+        <translation>Zarvick替你完成解数独时
+繁琐的记录工作，让你专心
+于逻辑推理。它不会出题
+（只有3道用于演示的内置题
+目），题目需要你自己输
+入。学会使用它的最好方
+法，就是直接上手试一试！</translation>
+    </message>
+    <message>
+        <source>1) To start, click on the &apos;Easy&apos; button.</source>
+        <translation>1）首先，点击“简单”按钮。</translation>
+    </message>
+    <message>
+        <source>2) Clicking on a small number will enter it into the box.  Notice how some numbers are eliminated.  Only viable numbers are displayed. Click the number again if you made a mistake, or click &apos;Undo&apos;.</source>
+        <translation>2）点击一个小数字，就会把它填入该格。请留意有些
+数字随之被排除，只显示仍然可能的数字。如果填错
+了，再点击一次该数字，或点击“撤销”。</translation>
+    </message>
+    <message>
+        <source>3) Right-clicking a small number manually eliminates it.  Right-click again if you made a mistake.</source>
+        <translation>3）右键点击一个小数字，就会手动划掉它。如果划错
+了，再右键点击一次即可。</translation>
+    </message>
+    <message>
+        <source>Hints will help do the tedious work, so you can concentrate on the logic:</source>
+        <translation>提示替你完成繁琐的工作，让
+你专心于逻辑：</translation>
+    </message>
+    <message>
+        <source>&apos;Check for Stragglers&apos; will highlight the single digits that are the only remaining choice to a box.</source>
+        <translation>“显性唯一”会突出显示格中
+仅剩的唯一候选数。</translation>
+    </message>
+    <message>
+        <source>&apos;Check for Remaining&apos; will highlight a number if it is the only remaining choice.  For example, if all of the 3&apos;s in a row are eliminated, except for one, then it will highlight this 3. This feature alone saves hours of tedious work.</source>
+        <translation>“隐性唯一”会突出显示在某
+行、某列或某宫中只剩一个位
+置的数字。例如，某一行中的
+3除一个以外都已被排除，就会
+突出显示剩下的这个3。仅这一
+项功能就能省下几个小时的繁
+琐工作。</translation>
+    </message>
+    <message>
+        <source>Help!</source>
+        <extracomment>The Help window&apos;s title.</extracomment>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>  Basics  </source>
+        <extracomment>A group title of Help, kept with two spaces on either side.</extracomment>
+        <translation>  基础  </translation>
+    </message>
+    <message>
+        <source>  Starting Out  </source>
+        <translation>  入门  </translation>
+    </message>
+    <message>
+        <source>  Advanced  </source>
+        <translation>  进阶  </translation>
+    </message>
+    <message>
+        <source>Picture: the Easy button</source>
+        <translation>图片：“简单”按钮</translation>
+    </message>
+    <message>
+        <source>Picture: a block with five digits entered; the empty cells show their candidates, the excluded ones in yellow</source>
+        <translation>图片：已填入五个数字的一个宫；空白格显示其候选数，已排除的候选数显示为黄色</translation>
+    </message>
+    <message>
+        <source>Picture: the Hints buttons</source>
+        <translation>图片：提示按钮</translation>
+    </message>
+</context>
+</TS>
