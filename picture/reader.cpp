@@ -26,7 +26,9 @@ std::pair<char, int> verdict(const ClassProbabilities& p, float sure) {
     const auto top = std::max_element(p.begin(), p.end());
     const int k = int(top - p.begin());
     const int percent = int(std::lround(*top * 100));
-    if (*top < sure)
+    // An empty verdict lays nothing, so it may be less sure than a digit; a digit read wrong is
+    // the one error a player cannot see.
+    if (*top < (k == 0 ? sure - kEmptyLeniency : sure))
         return {'?', 100 - percent};
     return {k == 0 ? '.' : char('0' + k), percent};
 }

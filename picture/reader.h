@@ -19,6 +19,8 @@ struct Reading {
 
 // Below this probability a verdict is not trusted and the cell becomes '?'.
 inline constexpr float kSureProbability = 0.80f;
+// How much less sure an empty cell's verdict may be.
+inline constexpr float kEmptyLeniency = 0.20f;
 
 // One cell's verdict from its class probabilities.
 std::pair<char, int> verdict(const ClassProbabilities& p, float sure = kSureProbability);

@@ -121,6 +121,14 @@ TGroupBox::TGroupBox(QWidget* parent, const QString& caption, const QFont& font)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+int TGroupBox::captionBaseline() const {
+    // On the caption font's own baseline, as long as its ink stays inside the box: laid out in a
+    // rectangle instead, a line with Chinese or Japanese takes the taller line of its fallback
+    // font and loses its tops and bottoms, and an accented capital may rise above the box.
+    const QFontMetrics metrics(m_font);
+    return std::max(metrics.ascent(), -metrics.tightBoundingRect(m_caption).top());
+}
+
 void TGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor face = systemColor(SystemColor::ButtonFace);
@@ -139,7 +147,7 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     const QRect textRect(8, 0, metrics.horizontalAdvance(m_caption), textHeight);
     painter.fillRect(textRect, face);
     painter.setPen(systemColor(SystemColor::WindowText));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+    painter.drawText(QPoint(textRect.left(), captionBaseline()), m_caption);
 }
 
 } // namespace widgets

@@ -65,6 +65,7 @@ public:
 
     QString caption() const { return m_caption; }
     QFont captionFont() const { return m_font; }
+    int captionBaseline() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

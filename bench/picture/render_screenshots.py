@@ -52,6 +52,11 @@ NEGATIVE_STYLES = [
     "lattice",  # a plain square lattice of 10 to 20 cells a side, as graph paper
 ]
 
+# Sudoku pictures of looks the sets above draw too rarely to measure, drawn only when named.
+NAMED_STYLES = [
+    "dark_small",  # a dark theme with 19-22 px cells, thick block lines and a serif face
+]
+
 FONT_ROOT = "/usr/share/fonts/"
 # The faces digits are printed in: Debian's common families, regular and bold.
 DIGIT_FONTS = [
@@ -232,6 +237,11 @@ def configure(style, rng):
         g["highlight"] = True
     elif style == "dark":
         g["dark"] = True
+    elif style == "dark_small":
+        g["dark"] = True
+        g["cell"] = rng.uniform(19, 22)
+        g["thin"], g["thick"] = 1, rng.randint(3, 5)
+        g["font"] = rng.choice([f for f in DIGIT_FONTS if "Serif" in f])
     elif style == "tiny":
         g["cell"] = rng.uniform(16, 20.5)
         g["thin"], g["thick"] = 1, rng.choice([1, 2, 2])
@@ -873,8 +883,9 @@ def main():
                         help="comma-separated styles to draw in turn (training sets lean on some)")
     args = parser.parse_args()
     styles = args.styles.split(",")
-    if not set(styles) <= set(STYLES + NEGATIVE_STYLES):
-        parser.error("styles are: " + ", ".join(STYLES + NEGATIVE_STYLES))
+    known = STYLES + NEGATIVE_STYLES + NAMED_STYLES
+    if not set(styles) <= set(known):
+        parser.error("styles are: " + ", ".join(known))
     check_fonts()
     os.makedirs(args.out, exist_ok=True)
     for i in range(args.count):

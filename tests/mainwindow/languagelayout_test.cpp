@@ -83,10 +83,17 @@ std::vector<Misfit> misfits(QWidget& window, Allowance& english, bool isEnglish)
                 b->wordWrap() ? platform::TextFlags(TextFlag::WordBreak) : TextFlag::Left;
             check(w, b->caption(), measured(b->font(), b->caption(), room.width(), flags), room);
         } else if (const auto* g = dynamic_cast<const widgets::TGroupBox*>(w)) {
-            // The title starts 8 px in and must leave the frame's corner on the right.
+            // The title starts 8 px in and must leave the frame's corner on the right; below,
+            // its ink must stay clear of the first control in the box.
             const QFontMetrics metrics(g->captionFont());
-            check(w, g->caption(), QSize(metrics.horizontalAdvance(g->caption()), metrics.height()),
-                  QSize(g->width() - 16, metrics.height()));
+            int top = g->height();
+            for (const QWidget* inside : g->findChildren<QWidget*>())
+                top = std::min(top, inside->y());
+            check(
+                w, g->caption(),
+                QSize(metrics.horizontalAdvance(g->caption()),
+                      g->captionBaseline() + metrics.tightBoundingRect(g->caption()).bottom() + 1),
+                QSize(g->width() - 16, top));
         } else if (const auto* l = dynamic_cast<const widgets::TLabel*>(w)) {
             const platform::TextFlags flags =
                 l->wordWrap() ? platform::TextFlags(TextFlag::WordBreak) : TextFlag::SingleLine;

@@ -553,6 +553,16 @@ TEST(Verdict, DoubtfulBelowTheThreshold) {
     empty[0] = 0.99f;
     empty[3] = 0.01f;
     EXPECT_EQ(verdict(empty, 0.9f), std::make_pair('.', 99));
+    // An empty verdict lays nothing and may be less sure than a digit, by the leniency exactly.
+    ClassProbabilities faint{};
+    faint[0] = 0.6f;
+    faint[6] = 0.4f;
+    EXPECT_EQ(verdict(faint, 0.6f + kEmptyLeniency), std::make_pair('.', 60));
+    EXPECT_EQ(verdict(faint, 0.61f + kEmptyLeniency), std::make_pair('?', 40));
+    ClassProbabilities digit{};
+    digit[6] = 0.6f;
+    digit[0] = 0.4f;
+    EXPECT_EQ(verdict(digit, 0.6f + kEmptyLeniency), std::make_pair('?', 40));
 }
 
 std::vector<std::uint8_t> encoded(const QImage& image, const char* format, int transform = 0) {
