@@ -19,7 +19,7 @@ packages=(
     qt6-image-formats-plugins libheif-dev libheif-examples
     python3-opencv python3-pil python3-numpy fonts-dejavu-extra fonts-freefont-ttf
     fonts-noto-core fonts-urw-base35 fonts-crosextra-carlito fonts-crosextra-caladea
-    fonts-noto-cjk gettext
+    fonts-noto-cjk gettext locales
     clang-format desktop-file-utils
     dpkg-dev file lintian appstream groff-base man-db
 )
@@ -29,11 +29,21 @@ for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [ "$status" = "install ok installed" ] || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=
 [ "$(id -u)" -eq 0 ] || sudo=sudo
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The German screen-reader test hears a German desktop: Orca's role names come from a C
+# catalogue that stays English while the locale does not exist.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "Generating the locale de_DE.UTF-8"
+    $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen ||
+        echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
+fi

@@ -1,8 +1,9 @@
 """Plays the program with the keyboard while Orca runs, and checks what Orca says at each step:
 its SPEECH OUTPUT lines, in order, leaving out the echo of the keys pressed.
 
-Run by orca_speech.sh inside its private session, once Orca and the program have started.
-usage: orca_speech.py ORCA-DEBUG-FILE
+Run by orca_speech.sh inside its private session, once Orca and the program have started, with
+the language the desktop is set to (English when none is given).
+usage: orca_speech.py ORCA-DEBUG-FILE [LANGUAGE]
 """
 import re
 import subprocess
@@ -62,6 +63,57 @@ STEPS = [
       "About push button."]),
     ("About", ["space"], [ABOUT, "OK push button."]),
 ]
+
+# The same steps on a German desktop: the program's words from its German catalogue, Orca's own
+# (role names, its start message) from Orca's and the accessibility toolkit's German catalogues.
+TITLE_DE = "Zarvick V0.9 (c) 2026 Die Zarvick-Entwickler"
+ABOUT_DE = ("Info Dialog Zarvick, Version 0.9 (c) 2026 Die Zarvick-Entwickler Hilft bei Sudokus. "
+            "Start mit ‚Leicht‘.")
+GERMAN = [
+    ("the start", ["Bildschirmleser an.", TITLE_DE + " Rahmen.", "Zurück Druckknopf."]),
+    ("Tab to Easy",
+     ["Hinweise Panel.", "Nackte Einer Druckknopf.", "Versteckte Einer Druckknopf.", "Neu Panel.",
+      "Leer Druckknopf.", "Leicht Druckknopf."]),
+    ("Space on Easy", ["Rätsel Leicht, 26 Vorgaben."]),
+    ("the first arrow", ["Zeile 1, Spalte 1: 5."]),
+    ("Right", ["Zeile 1, Spalte 2: leer, Kandidaten 1 2 3 4 9."]),
+    ("Down", ["Zeile 2, Spalte 2: leer, Kandidaten 1 2 3 4 9."]),
+    ("Down", ["Zeile 3, Spalte 2: leer, Kandidaten 4 9."]),
+    ("5, excluded, at an empty cell",
+     ["Zeile 3, Spalte 2: 5; die 5 ist hier durch Zeile 1, Spalte 1 ausgeschlossen."]),
+    ("Right", ["Zeile 3, Spalte 3: leer, Kandidaten 4 7 8."]),
+    ("Ctrl+4", ["Zeile 3, Spalte 3: leer, Kandidaten 7 8, gestrichen 4."]),
+    ("Ctrl+Z",
+     ["Nur im Protokoll zurückgenommen: die 4 bleibt in Zeile 3, Spalte 3 gestrichen; "
+      "Strg+4 holt sie zurück."]),
+    ("Ctrl+Z", ["Zeile 3, Spalte 2: leer, Kandidaten 4 9."]),
+    ("End", ["Zeile 3, Spalte 9: 2."]),
+    ("Delete at a given", ["Zeile 3, Spalte 9: leer, Kandidaten 2 4 7 9."]),
+    ("Ctrl+Z", ["Zeile 3, Spalte 9: 2."]),
+    ("Home", ["Zeile 3, Spalte 1: leer, Kandidaten 4 8 9."]),
+    ("the digit filter on 5", ["Filter 5: die 5 passt in 29 Felder."]),
+    ("Shift+Ctrl+Right to the next cell that can take 5",
+     ["Zeile 3, Spalte 5: leer, Kandidaten 4 5 7 9."]),
+    ("where 5 can go",
+     ["Die 5 in Zeile 3: Spalten 5 und 6; in Spalte 5: Zeilen 2, 3, 5, 6, 7, 8 und 9; in Block 2: "
+      "Zeile 2 Spalte 4, Zeile 2 Spalte 5, Zeile 2 Spalte 6, Zeile 3 Spalte 5 und Zeile 3 "
+      "Spalte 6."]),
+    ("the filter off", ["Filter aus."]),
+    ("Home", ["Zeile 3, Spalte 1: leer, Kandidaten 4 8 9."]),
+    ("Where Am I", ["Tabelle.", "Tabellenzelle.", "Zeile 3, Spalte 1: leer, Kandidaten 4 8 9."]),
+    ("another window", ["Another window", "Back Druckknopf."]),
+    ("back", [TITLE_DE, "Zeile 3, Spalte 1: leer, Kandidaten 4 8 9."]),
+    ("Escape", ["Neu Panel.", "Leicht Druckknopf."]),
+    ("Shift+Tab to Check for Stragglers",
+     ["Leer Druckknopf.", "Hinweise Panel.", "Versteckte Einer Druckknopf.",
+      "Nackte Einer Druckknopf."]),
+    ("a hint", ["Zeile 4, Spalte 3: 4; Zeile 7, Spalte 7: 5; Zeile 7, Spalte 9: 1."]),
+    ("Tab to About",
+     ["Versteckte Einer Druckknopf.", "Neu Panel.", "Leer Druckknopf.", "Leicht Druckknopf.",
+      "Mittel Druckknopf.", "Schwer Druckknopf.", "Info Panel.", "Info Druckknopf."]),
+    ("About", [ABOUT_DE, "OK Druckknopf."]),
+]
+EXPECTED = {"en": [(label, want) for label, _, want in STEPS], "de": GERMAN}
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'( voice=\w+)?\s*(\[?\{.*\}\]?|ACSS\(.*)?\s*$")
 BUSY = ("EVENT MANAGER: Dequeued", "KEYBOARD_EVENT", "SPEECH OUTPUT")
@@ -129,10 +181,14 @@ def main():
     if sys.argv[1] == "--another-window":
         return another_window()
     log = open(sys.argv[1], encoding="utf-8", errors="replace")
+    expected = EXPECTED[sys.argv[2] if len(sys.argv) > 2 else "en"]
+    # A step added to one language's table and not the other's would leave the rest misaligned.
+    if [label for label, _ in expected] != [label for label, _, _ in STEPS]:
+        fail("the table of what Orca says does not follow the steps")
     window = xdotool("search", "--onlyvisible", "--name", "^Zarvick V")[0]
     other = None
     try:
-        for label, keys, want in STEPS:
+        for (label, keys, _), (_, want) in zip(STEPS, expected):
             lines = []
             if keys == "away":
                 other = subprocess.Popen([sys.executable, __file__, "--another-window"])

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a blind player hears: Orca, with its default settings but a silent speech server, reads
 # the real program in a private Xvfb, D-Bus session and accessibility bus while keys are typed.
-# The steps and what Orca must say at each are in orca_speech.py.
+# The steps and what Orca must say at each are in orca_speech.py. ORCA_SPEECH_LANGUAGE=de hears the
+# same steps on a German desktop.
 HERE=$(cd "$(dirname "$0")" && pwd)
 LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
@@ -16,6 +17,18 @@ if [ -z "${E2E_IN_DBUS_SESSION:-}" ]; then
 fi
 
 source "$HERE/lib.sh"
+
+SPEECH_LANGUAGE=${ORCA_SPEECH_LANGUAGE:-en}
+ORCA_ON="Screen reader on."
+if [ "$SPEECH_LANGUAGE" = de ]; then
+    # As a German desktop sets it. Orca takes its role names from a C library's catalogue, which
+    # stays English unless the locale exists.
+    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' ||
+        { echo "skipped: the locale de_DE.UTF-8 is missing (scripts/deps.sh makes it)"; exit 77; }
+    export LANGUAGE=de LANG=de_DE.UTF-8
+    unset LC_ALL LC_MESSAGES
+    ORCA_ON="Bildschirmleser an."
+fi
 
 # Nothing of the user's own settings is read or written, Orca's included.
 export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config
@@ -46,18 +59,18 @@ E2E_PIDS+=("$ORCA_PID")
 # Orca may end itself with SIGKILL when its shutdown waits too long; that is no news.
 disown "$ORCA_PID"
 for _ in $(seq 600); do
-    grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$ORCA_LOG" 2>/dev/null && break
+    grep -qF "SPEECH OUTPUT: '$ORCA_ON'" "$ORCA_LOG" 2>/dev/null && break
     kill -0 "$ORCA_PID" 2>/dev/null || { tail -n 5 "$E2E_DIR/orca.out"; fail "Orca ended"; }
     sleep 0.1
 done
-grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$ORCA_LOG" || fail "Orca did not start"
+grep -qF "SPEECH OUTPUT: '$ORCA_ON'" "$ORCA_LOG" || fail "Orca did not start"
 
 start_app
 activate_app
 # The keys must reach the cursor, not the cell under the pointer.
 xdotool mousemove --sync 0 0
 
-/usr/bin/python3 "$HERE/orca_speech.py" "$ORCA_LOG" || {
+/usr/bin/python3 "$HERE/orca_speech.py" "$ORCA_LOG" "$SPEECH_LANGUAGE" || {
     cp "$ORCA_LOG" /tmp/e2e-orca_speech-debug.log
     fail "what Orca says (its debug file is kept in /tmp/e2e-orca_speech-debug.log)"
 }
