@@ -28,6 +28,10 @@ if [ "$SPEECH_LANGUAGE" = de ]; then
     export LANGUAGE=de LANG=de_DE.UTF-8
     unset LC_ALL LC_MESSAGES
     ORCA_ON="Bildschirmleser an."
+else
+    # English whatever the developer's own desktop speaks.
+    export LANGUAGE=en LANG=C.UTF-8
+    unset LC_ALL LC_MESSAGES
 fi
 
 # Nothing of the user's own settings is read or written, Orca's included.
@@ -71,6 +75,6 @@ activate_app
 xdotool mousemove --sync 0 0
 
 /usr/bin/python3 "$HERE/orca_speech.py" "$ORCA_LOG" "$SPEECH_LANGUAGE" || {
-    cp "$ORCA_LOG" /tmp/e2e-orca_speech-debug.log
-    fail "what Orca says (its debug file is kept in /tmp/e2e-orca_speech-debug.log)"
+    cp "$ORCA_LOG" /tmp/e2e-orca_speech-$SPEECH_LANGUAGE-debug.log
+    fail "what Orca says (its debug file is kept in /tmp/e2e-orca_speech-$SPEECH_LANGUAGE-debug.log)"
 }
