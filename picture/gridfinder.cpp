@@ -400,8 +400,11 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     std::vector<Pass> passes{{&work, scale, block, 3}, {&work, scale, block, 7}};
     if (block > 11)
         passes.push_back({&work, scale, 11, 3});
-    if (scale < 1)
+    if (scale < 1) {
         passes.push_back({&grey, 1, blockFor(grey), 3});
+        if (blockFor(grey) > 11)
+            passes.push_back({&grey, 1, 11, 3});
+    }
     passes.push_back({&work, scale, block, 1});
 
     std::optional<GridQuad> best;

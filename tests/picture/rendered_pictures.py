@@ -20,6 +20,8 @@ EXACT = [
     ("upside down, as sure of a 6 read as 9 as of the 6", 6, 3, None, 2),
     ("upside down, turned digits as many as upright", 6, 21, None, 2),
     ("upside down, on a page", 6, 48, None, 2),
+    ("a dark grid of 20 px cells in a 2560 px page, lost when scaled down", 21, 0, "dark_small", 0),
+    ("the same beside tables of digits", 21, 5, "dark_small", 0),
 ]
 NO_SUDOKU = [
     ("a crossword on a page, whole taken for nine cells a side", 11, 0, "crossword"),
