@@ -3,6 +3,7 @@
 #include "mainwindow/shortcuts.h"
 
 #include <QFile>
+#include <QHash>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QSet>
@@ -14,17 +15,12 @@
 
 namespace {
 
+// Qt's short names where the documents use the keys' full ones.
 QString keyName(Qt::Key key) {
-    switch (key) {
-    case Qt::Key_Insert:
-        return QStringLiteral("Insert");
-    case Qt::Key_Delete:
-        return QStringLiteral("Delete");
-    case Qt::Key_Escape:
-        return QStringLiteral("Escape");
-    default:
-        return QKeySequence(key).toString(QKeySequence::PortableText);
-    }
+    static const QHash<QString, QString> full{
+        {"Ins", "Insert"}, {"Del", "Delete"}, {"Esc", "Escape"}};
+    const QString name = QKeySequence(key).toString(QKeySequence::PortableText);
+    return full.value(name, name);
 }
 
 QString bindingName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
