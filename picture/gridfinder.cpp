@@ -388,6 +388,7 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
         double scale;
         int block;
         int join;
+        bool lastResort = false; // tried only where no other pass found a grid
     };
     // Blurred photos break faint outer lines into pieces; a wider joining, tried only when the
     // narrow one finds no convincing grid, mends them without gluing text to sharper grids.
@@ -403,9 +404,9 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     if (scale < 1) {
         passes.push_back({&grey, 1, blockFor(grey), 3});
         if (blockFor(grey) > 11)
-            passes.push_back({&grey, 1, 11, 3});
+            passes.push_back({&grey, 1, 11, 3, true});
     }
-    passes.push_back({&work, scale, block, 1});
+    passes.push_back({&work, scale, block, 1, true});
 
     std::optional<GridQuad> best;
     double bestScore = kMinScore;
@@ -415,7 +416,7 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     const cv::Mat* blurredOf = nullptr;
     for (const Pass& pass : passes)
         for (const bool light : {false, true}) {
-            if (bestScore >= kGoodScore || (pass.join == 1 && best))
+            if (bestScore >= kGoodScore || (pass.lastResort && best))
                 break;
             if (blurredOf != pass.image) {
                 cv::GaussianBlur(*pass.image, blurred, cv::Size(3, 3), 0);
