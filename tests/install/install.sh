@@ -25,10 +25,13 @@ metainfo="$prefix/share/metainfo/org.example.zarvick.metainfo.xml"
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
     fail "$metainfo does not name the installed desktop entry"
 [ -f "$prefix/share/man/man6/zarvick.6.gz" ] || fail "no manual page in share/man/man6"
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+# Menus and software centres speak every language the translations ship, none half done.
+/usr/bin/python3 "$source_dir/tests/translations/check_desktop.py" "$desktop" "$metainfo" ||
+    fail "the installed desktop entry or metainfo lacks a language"
 # The picture helper lives with the game's private programs and carries its network inside.
 helper="$prefix/libexec/zarvick/zarvick-read-picture"
 [ -x "$helper" ] || fail "no picture helper at $helper"
-source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 # The program's own screenshot holds Easy: a real puzzle, since digits that clash are no grid.
 "$helper" < "$source_dir/assets/screenshot-easy.png" |
     grep -qx 'cells 5.68.............6...6..132.8.3..2.5...9.1...7.1..8.6.679..3...2.............94.8' ||

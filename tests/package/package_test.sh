@@ -29,10 +29,11 @@ grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "the desktop entry is n
 appstreamcli validate-tree --no-net "$unpacked" >"$E2E_DIR/appstream" 2>&1 ||
     { cat "$E2E_DIR/appstream" >&2; fail "the installed tree does not validate"; }
 
-# The screenshot's address names a picture of the whole main window kept in assets/.
-shot=$(sed -n 's:.*<image>https\://zarvick.example.org/screenshots/\(.*\)</image>.*:\1:p' "$metainfo")
-[ -n "$shot" ] && [ -f "$source_dir/assets/$shot" ] || fail "screenshot '$shot' is not in assets/"
-size=$(identify -format '%m %wx%h' "$source_dir/assets/$shot")
+# The project's site serves the repository's files, so the screenshot's address names a picture
+# committed under docs/: the whole main window at its designed size.
+shot=$(sed -n 's:.*<image>https\://zarvick.example.org/\(docs/.*\)</image>.*:\1:p' "$metainfo")
+[ -n "$shot" ] && [ -f "$source_dir/$shot" ] || fail "screenshot '$shot' is not committed under docs/"
+size=$(identify -format '%m %wx%h' "$source_dir/$shot")
 [ "$size" = "PNG 876x722" ] || fail "screenshot have $size, want PNG 876x722"
 
 manual=$unpacked/usr/share/man/man6/zarvick.6.gz
