@@ -1,5 +1,7 @@
 #include "HelpUnit1.h"
 
+#include "helppictures.h"
+
 #include "images/jpegloader.h"
 #include "platform/fonts.h"
 #include "widgets/image.h"
@@ -43,6 +45,8 @@ constexpr const char* kRemaining = QT_TRANSLATE_NOOP(
     "example, if all of the 3's in a row are eliminated, except for one, then it will highlight "
     "this 3. This feature alone saves hours of tedious work.");
 
+QString pictureLanguage;
+
 QImage storedPicture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -53,6 +57,19 @@ QImage storedPicture(const QString& path) {
 }
 
 } // namespace
+
+QString helppictures::resource(const char* name, const QString& language) {
+    const QString english = QStringLiteral(":/assets/%1.jpg").arg(QLatin1String(name));
+    if (language.isEmpty())
+        return english;
+    const QString translated =
+        QStringLiteral(":/assets/%1.%2.jpg").arg(QLatin1String(name), language);
+    return QFile::exists(translated) ? translated : english;
+}
+
+void THelpBox::setPictureLanguage(const QString& language) {
+    pictureLanguage = language;
+}
 
 THelpBox::THelpBox(QWidget* owner)
     //: The Help window's title.
@@ -82,7 +99,7 @@ THelpBox::THelpBox(QWidget* owner)
         const char* name;
         QRect geometry;
         const char* text;    // a label's text, or what a picture shows, for a screen reader
-        const char* picture; // a picture's resource, or nullptr for a label
+        const char* picture; // a picture's resource name, or nullptr for a label
     };
     const Control controls[] = {
         {0, "Label4", {16, 24, 168, 240}, kBasics, nullptr},
@@ -90,7 +107,7 @@ THelpBox::THelpBox(QWidget* owner)
          "ProgramIcon",
          {112, 40, 105, 73},
          QT_TRANSLATE_NOOP("THelpBox", "Picture: the Easy button"),
-         ":/assets/HelpPicture1.jpg"},
+         helppictures::kEasyButton.resource},
         {1, "ProductName", {8, 24, 313, 25}, kStart, nullptr},
         {1, "Version", {8, 120, 313, 88}, kEnter, nullptr},
         {1,
@@ -99,13 +116,13 @@ THelpBox::THelpBox(QWidget* owner)
          QT_TRANSLATE_NOOP("THelpBox",
                            "Picture: a block with five digits entered; the empty cells show their "
                            "candidates, the excluded ones in yellow"),
-         ":/assets/HelpPicture2.jpg"},
+         "HelpPicture2"},
         {1, "Copyright", {8, 448, 321, 48}, kStrike, nullptr},
         {2,
          "Image2",
          {16, 64, 153, 129},
          QT_TRANSLATE_NOOP("THelpBox", "Picture: the Hints buttons"),
-         ":/assets/HelpPicture3.jpg"},
+         helppictures::kHintButtons.resource},
         {2, "Label1", {8, 16, 177, 48}, kHints, nullptr},
         {2, "Label2", {8, 200, 177, 73}, kStragglers, nullptr},
         {2, "Label3", {8, 272, 184, 128}, kRemaining, nullptr},
@@ -118,8 +135,9 @@ THelpBox::THelpBox(QWidget* owner)
         } else {
             auto* image = new widgets::TImage(boxes[control.box]);
             image->setGeometry(control.geometry);
-            image->setPictureSource(
-                [path = QString::fromLatin1(control.picture)] { return storedPicture(path); });
+            image->setPictureSource([name = control.picture] {
+                return storedPicture(helppictures::resource(name, pictureLanguage));
+            });
             image->setAccessibleName(tr(control.text));
             widget = image;
         }

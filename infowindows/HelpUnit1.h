@@ -10,4 +10,8 @@ class THelpBox final : public InfoDialog {
 
 public:
     explicit THelpBox(QWidget* owner);
+
+    // The catalogue suffix of the player's language ("de"), empty for English: the pictures of
+    // buttons then show their captions in it.
+    static void setPictureLanguage(const QString& language);
 };

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Names the installed desktop entry, so that a Wayland shell pairs the window with it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zarvick"));
-    languages::install(app);
+    THelpBox::setPictureLanguage(languages::install(app));
     platform::applyClassicLook(app);
     accessibility::install();
 

@@ -793,10 +793,9 @@
     <message>
         <source>2) Clicking on a small number will enter it into the box.  Notice how some numbers are eliminated.  Only viable numbers are displayed. Click the number again if you made a mistake, or click &apos;Undo&apos;.</source>
         <translation>2）小さな数字をクリックすると、その数字がマスに
-入ります。いくつかの数字が除外されるのを見てく
-ださい。入る可能性のある数字だけが表示されま
-す。間違えたら、もう一度その数字をクリックする
-か「元に戻す」をクリックします。</translation>
+入ります。除外された数字は消え、入る可能性の
+ある数字だけが表示されます。間違えたら、その数
+字を再びクリックするか「元に戻す」を押します。</translation>
     </message>
     <message>
         <source>3) Right-clicking a small number manually eliminates it.  Right-click again if you made a mistake.</source>

@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>2) Clicking on a small number will enter it into the box.  Notice how some numbers are eliminated.  Only viable numbers are displayed. Click the number again if you made a mistake, or click &apos;Undo&apos;.</source>
-        <translation>2) Щелчок по маленькой цифре вписывает её в клетку.  Обратите внимание: некоторые цифры при этом исключаются, показываются только возможные.  Если ошиблись, щёлкните по цифре ещё раз или нажмите «Отменить».</translation>
+        <translation>2) Щелчок по маленькой цифре вписывает её в клетку.  Часть цифр исключается, видны только возможные.  Ошиблись — щёлкните по цифре ещё раз или нажмите «Отменить».</translation>
     </message>
     <message>
         <source>3) Right-clicking a small number manually eliminates it.  Right-click again if you made a mistake.</source>

@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>2) Clicking on a small number will enter it into the box.  Notice how some numbers are eliminated.  Only viable numbers are displayed. Click the number again if you made a mistake, or click &apos;Undo&apos;.</source>
-        <translation>2) Клацання по маленькій цифрі вписує її в клітинку.  Зверніть увагу: деякі цифри при цьому виключаються, показано лише можливі.  Якщо помилилися, клацніть по цифрі ще раз або натисніть «Скасувати».</translation>
+        <translation>2) Клацання по маленькій цифрі вписує її в клітинку.  Частину цифр виключено, видно лише можливі.  Помилилися — клацніть по цифрі ще раз або натисніть «Скасувати».</translation>
     </message>
     <message>
         <source>3) Right-clicking a small number manually eliminates it.  Right-click again if you made a mistake.</source>

@@ -1,5 +1,7 @@
+#include "images/jpegloader.h"
 #include "infowindows/AboutUnit1.h"
 #include "infowindows/HelpUnit1.h"
+#include "infowindows/helppictures.h"
 #include "mainwindow/SUnit1.h"
 #include "platform/drawtext.h"
 #include "platform/screen.h"
@@ -8,6 +10,8 @@
 #include "widgets/xpbutton.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPushButton>
@@ -102,7 +106,16 @@ std::vector<Misfit> misfits(QWidget& window, Allowance& english, bool isEnglish)
             QSize& allowed = english[(window.objectName() + u'/' + w->objectName()).toStdString()];
             if (isEnglish)
                 allowed = need;
-            check(w, l->text(), need, l->size().expandedTo(allowed));
+            // Whatever room it has ends where a control below it begins, which would cover it.
+            QSize room = l->size().expandedTo(allowed);
+            for (const QWidget* below :
+                 l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect r = below->geometry();
+                if (below != l && below->isVisibleTo(&window) && r.top() > l->y() &&
+                    r.left() < l->x() + room.width() && r.right() >= l->x())
+                    room.setHeight(std::min(room.height(), r.top() - l->y()));
+            }
+            check(w, l->text(), need, room);
         } else if (const auto* p = qobject_cast<const QPushButton*>(w)) {
             const QFontMetrics metrics(p->font());
             check(w, p->text(), QSize(metrics.horizontalAdvance(p->text()), metrics.height()),
@@ -122,6 +135,41 @@ QStringList catalogues() {
     for (const QString& name : built.entryList({QStringLiteral("zarvick_*.qm")}))
         found.append(built.filePath(name));
     return found;
+}
+
+// The Help window's pictures of buttons, in the catalogue's language, are what the main window
+// draws now: a caption changed in a catalogue leaves a stale picture otherwise. JPEG blurs an
+// edge by a few levels; a changed caption moves hundreds of pixels by far more.
+void expectHelpPicturesAsDrawn(TForm1& form, const QString& catalogue) {
+    const QString language =
+        catalogue.isEmpty() ? QString() : QFileInfo(catalogue).completeBaseName().mid(8);
+    form.show();
+    QCoreApplication::processEvents();
+    for (const helppictures::Cut& cut : {helppictures::kEasyButton, helppictures::kHintButtons}) {
+        const QString resource = helppictures::resource(cut.resource, language);
+        QFile file(resource);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QImage stored =
+            loadJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                               static_cast<std::size_t>(bytes.size())))
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = form.ControlByName(cut.control)
+                                 ->grab(cut.rect)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(stored.size(), drawn.size()) << resource.toStdString();
+        int far = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = stored.pixel(x, y), b = drawn.pixel(x, y);
+                far += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))}) > 64;
+            }
+        EXPECT_LT(far, 20) << resource.toStdString()
+                           << ": remake it with build/release/tools/makeassets/makeassets assets";
+    }
+    form.hide();
 }
 
 // The screen's height picks the layout: the designed one, or the compact one of a low screen. A
@@ -151,6 +199,9 @@ TEST_P(LanguageLayout, everyTextFitsItsControlWithRealGlyphs) {
                     << (catalogue.isEmpty() ? "English" : catalogue.toStdString()) << ", "
                     << window->objectName().toStdString();
             }
+            // The pictures are cut at the designed size and one pixel a point.
+            if (GetParam() == 1024 && form.devicePixelRatio() == 1)
+                expectHelpPicturesAsDrawn(form, catalogue);
         }
         QCoreApplication::removeTranslator(&translator);
     }

@@ -3,6 +3,7 @@
 // taken from the program's own rendering.
 // Usage: makeassets ASSETS-FOLDER
 #include "gifencoder.h"
+#include "infowindows/helppictures.h"
 #include "mainwindow/SUnit1.h"
 #include "platform/colorscheme.h"
 #include "platform/screen.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QTranslator>
 
 #include <cstdio>
 #include <jpeglib.h>
@@ -152,16 +154,17 @@ QByteArray jpeg(const QImage& picture) {
     return bytes;
 }
 
-// The Help pictures, cut from the main window as the program draws it.
-void helpPictures(const QDir& dir) {
+// The Help pictures, cut from the main window as the program draws it; those of buttons once
+// more in every language whose catalogue is built, as NAME.LANG.jpg.
+void helpPictures(const QDir& dir, const QDir& catalogues) {
     platform::setScreenHeightOverride(1024);
+    const auto cut = [](TForm1& form, const helppictures::Cut& c) {
+        return jpeg(form.ControlByName(c.control)->grab(c.rect).toImage());
+    };
     TForm1 form;
     form.show();
     QApplication::processEvents();
-
-    // Picture 1: the "Easy" button with the top of "Medium" below it.
-    QWidget* newBox = form.ControlByName("GroupBox2");
-    writeFile(dir, "HelpPicture1.jpg", jpeg(newBox->grab(QRect(20, 64, 97, 69)).toImage()));
+    writeFile(dir, "HelpPicture1.jpg", cut(form, helppictures::kEasyButton));
 
     // Picture 2: one block with five digits; the four empty cells show 2, 3, 4, 6 and 9
     // excluded and 1, 5, 7 and 8 plain.
@@ -174,10 +177,25 @@ void helpPictures(const QDir& dir) {
     QApplication::processEvents();
     QWidget* block = form.ControlByName("JvPanel1");
     writeFile(dir, "HelpPicture2.jpg", jpeg(block->grab(QRect(2, 2, 237, 238)).toImage()));
+    writeFile(dir, "HelpPicture3.jpg", cut(form, helppictures::kHintButtons));
 
-    // Picture 3: the "Hints" group box with its two buttons and some side panel around it.
-    QWidget* side = form.ControlByName("Panel83");
-    writeFile(dir, "HelpPicture3.jpg", jpeg(side->grab(QRect(2, 56, 148, 135)).toImage()));
+    for (const QString& file : catalogues.entryList({QStringLiteral("zarvick_*.qm")})) {
+        const QString language = file.mid(8, file.size() - 11);
+        QTranslator translator;
+        if (!translator.load(catalogues.filePath(file)))
+            continue;
+        QCoreApplication::installTranslator(&translator);
+        {
+            TForm1 translated;
+            translated.show();
+            QApplication::processEvents();
+            for (const helppictures::Cut& c :
+                 {helppictures::kEasyButton, helppictures::kHintButtons})
+                writeFile(dir, QStringLiteral("%1.%2.jpg").arg(QLatin1String(c.resource), language),
+                          cut(translated, c));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 // The screenshot that software centres show: the whole main window with the Easy puzzle loaded.
@@ -215,7 +233,7 @@ int main(int argc, char** argv) {
         icon(size).save(&buffer, "PNG");
         writeFile(dir, QStringLiteral("zarvick-%1.png").arg(size), png);
     }
-    helpPictures(dir);
+    helpPictures(dir, QDir(QStringLiteral(ZARVICK_CATALOGUE_DIR)));
     screenshot(dir);
     return 0;
 }
