@@ -48,8 +48,9 @@ for package in fonts-liberation fonts-dejavu-core libqt6widgets6 libjpeg62-turbo
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[[ ", $recommends," == *", qt6-image-formats-plugins"[\ ,]* ]] ||
-    fail "Recommends lacks qt6-image-formats-plugins: $recommends"
+for package in qt6-image-formats-plugins fonts-noto-cjk; do
+    [[ ", $recommends," == *", $package"[\ ,]* ]] || fail "Recommends lacks $package: $recommends"
+done
 
 sudo=
 if [ "$(id -u)" -ne 0 ]; then
