@@ -104,7 +104,7 @@ PictureReader::shiftedReadings(const cv::Mat& grid, std::vector<ClassProbabiliti
             unsure.push_back(i);
     if (unsure.empty())
         return probabilities;
-    constexpr int kShift = 2;
+    constexpr int kShift = 3;
     static const cv::Point kShifts[] = {{-kShift, -kShift}, {0, -kShift},    {kShift, -kShift},
                                         {-kShift, 0},       {kShift, 0},     {-kShift, kShift},
                                         {0, kShift},        {kShift, kShift}};
