@@ -116,17 +116,14 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TGroupBox::TGroupBox(QWidget* parent, const QString& caption, const QFont& font)
-    : QWidget(parent), m_caption(caption), m_font(font) {
+    : QWidget(parent), m_caption(caption), m_font(font),
+      // On the caption font's own baseline, as long as its ink stays inside the box: laid out in
+      // a rectangle instead, a line with Chinese or Japanese takes the taller line of its
+      // fallback font and loses its tops and bottoms, and an accented capital may rise above.
+      m_baseline(std::max(QFontMetrics(font).ascent(),
+                          -QFontMetrics(font).tightBoundingRect(caption).top())) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-int TGroupBox::captionBaseline() const {
-    // On the caption font's own baseline, as long as its ink stays inside the box: laid out in a
-    // rectangle instead, a line with Chinese or Japanese takes the taller line of its fallback
-    // font and loses its tops and bottoms, and an accented capital may rise above the box.
-    const QFontMetrics metrics(m_font);
-    return std::max(metrics.ascent(), -metrics.tightBoundingRect(m_caption).top());
 }
 
 void TGroupBox::paintEvent(QPaintEvent*) {
@@ -147,7 +144,7 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     const QRect textRect(8, 0, metrics.horizontalAdvance(m_caption), textHeight);
     painter.fillRect(textRect, face);
     painter.setPen(systemColor(SystemColor::WindowText));
-    painter.drawText(QPoint(textRect.left(), captionBaseline()), m_caption);
+    painter.drawText(QPoint(textRect.left(), m_baseline), m_caption);
 }
 
 } // namespace widgets

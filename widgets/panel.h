@@ -65,7 +65,7 @@ public:
 
     QString caption() const { return m_caption; }
     QFont captionFont() const { return m_font; }
-    int captionBaseline() const;
+    int captionBaseline() const { return m_baseline; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +73,7 @@ protected:
 private:
     QString m_caption;
     QFont m_font;
+    int m_baseline; // the caption's, fixed with it
 };
 
 } // namespace widgets
