@@ -52,6 +52,7 @@ constexpr std::array<std::int32_t, kCellCount + 1> makePanelToGrid() {
     }
     return table;
 }
+inline constexpr std::array<std::int32_t, kCellCount + 1> kPanelToGrid = makePanelToGrid();
 
 // The same 81 numbers as one comma-separated text, read by PanelGridIndex and its friends.
 inline constexpr std::string_view PanelMapText =

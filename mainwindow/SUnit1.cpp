@@ -52,25 +52,6 @@ QIcon programIcon() {
 
 } // namespace
 
-CandidateButton::CandidateButton(QWidget* parent, std::string name)
-    : TSpeedButton(parent), m_name(std::move(name)) {
-    setObjectName(QString::fromStdString(m_name));
-}
-
-void CandidateButton::setCaption(std::string_view caption) {
-    aboutToChange();
-    TSpeedButton::setCaption(qs(caption));
-}
-
-CellPanel::CellPanel(QWidget* parent, std::string name) : TPanel(parent), m_name(std::move(name)) {
-    setObjectName(QString::fromStdString(m_name));
-}
-
-void CellPanel::setCaption(std::string_view caption) {
-    accessibility::aboutToChange(*this);
-    TPanel::setCaption(qs(caption));
-}
-
 TForm1::TForm1() {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(programIcon());
@@ -113,6 +94,7 @@ board::BoardControl* TForm1::controlByName(std::string_view name) {
 void TForm1::buildGrid() {
     auto* gridFrame = new widgets::TPanel(this);
     addControl("Panel82", gridFrame, nullptr);
+    m_grid.setFrame(*gridFrame);
     place(gridFrame, layout::kGridFrame);
     gridFrame->setColor(platform::kNavy);
     gridFrame->setBevels(widgets::Bevel::Raised, widgets::Bevel::None, 1, 0);
@@ -133,28 +115,32 @@ void TForm1::buildGrid() {
         blockPanel->setCaption(QStringLiteral("JvPanel1"));
 
         for (int panel = (block - 1) * 9 + 1; panel <= block * 9; ++panel) {
-            auto* cell = new CellPanel(blockPanel->client(), numbered("Panel", panel));
+            auto* cell = new CellPanel(blockPanel->client(), *this, panel);
             addControl(cell->controlName(), cell, cell);
+            m_grid.add(*cell);
             place(cell, layout::cellRect(panel));
             cell->setBevels(widgets::Bevel::Raised, widgets::Bevel::None, 5, 3);
             cell->setCaptionFont(cellFont);
             cell->setOnClick([this, cell](widgets::TPanel&) { Panel1Click(*cell); });
-            // A middle click on a cell that holds a digit filters that digit.
             cell->setOnMouseDown([this, cell](widgets::TPanel&, Qt::MouseButton button) {
-                const int digit = board::decimalValue(cell->caption());
-                if (button == Qt::MiddleButton && digit >= 1 && digit <= 9)
-                    toggleFilter(digit);
+                if (button == Qt::MiddleButton)
+                    filterByMiddleClick(board::decimalValue(cell->caption()));
             });
 
             for (int k = board::buttonNumber(panel, 1); k <= board::buttonNumber(panel, 9); ++k) {
-                auto* candidate = new CandidateButton(cell, numbered("SpeedButton", k));
+                auto* candidate = new CandidateButton(*cell, k);
                 addControl(candidate->controlName(), candidate, candidate);
+                m_grid.add(*candidate);
                 place(candidate, layout::candidateRect(k));
-                candidate->TSpeedButton::setCaption(QString::number(board::digitOfButton(k)));
+                candidate->TSpeedButton::setCaption(QString::number(candidate->digit()));
                 candidate->setOnClick(
                     [this, candidate](widgets::TSpeedButton&) { SpeedButton1Click(*candidate); });
+                // The middle click is the filter's, caught beside the handler, which then runs
+                // as for any press.
                 candidate->setOnMouseDown(
                     [this, candidate](widgets::TSpeedButton&, Qt::MouseButton button) {
+                        if (button == Qt::MiddleButton)
+                            filterByMiddleClick(candidate->digit());
                         SpeedButton1MouseDown(*candidate, button);
                     });
             }
@@ -260,13 +246,12 @@ void TForm1::SpeedButton1MouseDown(CandidateButton& sender, Qt::MouseButton butt
     if (button == Qt::RightButton)
         accessibility::willDo(*this, accessibility::Deed::Strike, &sender);
     board::MouseButton which = board::MouseButton::Middle;
-    if (button == Qt::MiddleButton)
-        toggleFilter(board::digitOfButton(board::ButtonNumberFromName(sender.controlName())));
     if (button == Qt::LeftButton)
         which = board::MouseButton::Left;
     else if (button == Qt::RightButton)
         which = board::MouseButton::Right;
     m_board.SpeedButton1MouseDown(sender, which);
+    boardChanged();
 }
 
 void TForm1::setInfoWindows(QDialog* aboutBox, QDialog* helpBox) {

@@ -4,15 +4,15 @@
 #include "board/picturereading.h"
 #include "board/positiontext.h"
 #include "board/puzzleboard.h"
+#include "boardgrid.h"
 #include "cellcursor.h"
 #include "digitfilter.h"
 #include "layout.h"
 #include "picturereader.h"
 #include "platform/nameindex.h"
 #include "platform/timer.h"
+#include "puzzleintake.h"
 #include "shortcuts.h"
-#include "widgets/panel.h"
-#include "widgets/speedbutton.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -28,78 +28,6 @@ namespace widgets {
 class TJvPanel;
 class TJvXPButton;
 } // namespace widgets
-
-// A candidate button as the board sees it.
-class CandidateButton final : public widgets::TSpeedButton, public board::BoardControl {
-public:
-    CandidateButton(QWidget* parent, std::string name);
-
-    std::string_view controlName() const override { return m_name; }
-    std::string caption() const override { return TSpeedButton::caption().toStdString(); }
-    void setCaption(std::string_view caption) override;
-    bool isShown() const override { return !isHidden(); }
-    void setShown(bool shown) override {
-        aboutToChange();
-        setVisible(shown);
-    }
-    platform::ColorSetting fontColor() const override { return TSpeedButton::fontColor(); }
-    void setFontColor(platform::ColorSetting color) override {
-        aboutToChange();
-        TSpeedButton::setFontColor(color);
-    }
-    int fontPointSize() const override { return TSpeedButton::fontPointSize(); }
-    void setFontPointSize(int points) override {
-        aboutToChange();
-        TSpeedButton::setFontPointSize(points);
-    }
-
-protected:
-    QRgb fill() const override {
-        const DigitFilter* filter = DigitFilter::of(*this);
-        return filter != nullptr ? filter->fillOf(*this) : 0;
-    }
-
-private:
-    // Its cell says what its candidates are, so a change to it is one to the cell, and to what
-    // a filter marks.
-    void aboutToChange() {
-        accessibility::aboutToChange(*parentWidget());
-        DigitFilter::candidateChanged(*this);
-    }
-
-    std::string m_name;
-};
-
-// A cell panel as the board sees it: its caption is the cell's digit.
-class CellPanel final : public widgets::TPanel, public board::BoardControl {
-public:
-    CellPanel(QWidget* parent, std::string name);
-
-    std::string_view controlName() const override { return m_name; }
-    std::string caption() const override { return TPanel::caption().toStdString(); }
-    void setCaption(std::string_view caption) override;
-    bool isShown() const override { return !isHidden(); }
-    void setShown(bool shown) override {
-        accessibility::aboutToChange(*this);
-        setVisible(shown);
-    }
-    platform::ColorSetting fontColor() const override { return TPanel::fontColor(); }
-    void setFontColor(platform::ColorSetting color) override {
-        accessibility::aboutToChange(*this);
-        TPanel::setFontColor(color);
-    }
-    int fontPointSize() const override { return 36; }
-    void setFontPointSize(int) override {}
-
-protected:
-    QRgb fill() const override {
-        const DigitFilter* filter = DigitFilter::of(*this);
-        return filter != nullptr ? filter->fillOf(*this) : 0;
-    }
-
-private:
-    std::string m_name;
-};
 
 // A hidden multi-line text control that holds one log, one line per action. It is never shown,
 // so it keeps its lines in a plain list rather than a text document.
@@ -137,20 +65,27 @@ public:
     void setInfoWindows(QDialog* aboutBox, QDialog* helpBox);
 
     // Handlers, named as in the window description. Each first tells a listening screen reader
-    // what is about to be done, so that it hears what changed (accessibleboard.h).
+    // what is about to be done, so that it hears what changed (accessibleboard.h), and after
+    // the board has changed tells the views beside it.
     void SpeedButton1Click(CandidateButton& sender) {
         accessibility::willDo(*this, accessibility::Deed::Enter, &sender);
         m_board.SpeedButton1Click(sender);
+        boardChanged();
     }
     void SpeedButton1MouseDown(CandidateButton& sender, Qt::MouseButton button);
     void Panel1Click(CellPanel& sender) {
         accessibility::willDo(*this, accessibility::Deed::Clear, &sender);
         m_board.Panel1Click(sender);
+        boardChanged();
     }
-    void btnCleanClick() { m_board.btnCleanClick(); }
+    void btnCleanClick() {
+        m_board.btnCleanClick();
+        boardChanged();
+    }
     void btnUnDoClick() {
         accessibility::willDo(*this, accessibility::Deed::Undo);
         m_board.btnUnDoClick();
+        boardChanged();
     }
     void btnSinglesClick() {
         accessibility::willDo(*this, accessibility::Deed::Stragglers);
@@ -163,29 +98,35 @@ public:
     void btnBlankClick() {
         accessibility::willDo(*this, accessibility::Deed::Blank);
         m_board.btnBlankClick();
+        boardChanged();
     }
     void btnEasyClick() {
         //: The easy puzzle's name in "%1 puzzle, %2", said when it is laid.
         accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
                               QCoreApplication::translate("Announcements", "Easy"));
         m_board.btnEasyClick();
+        boardChanged();
     }
     void btnMediumClick() {
         accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
                               QCoreApplication::translate("Announcements", "Medium"));
         m_board.btnMediumClick();
+        boardChanged();
     }
     void btnDifficultClick() {
         accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
                               QCoreApplication::translate("Announcements", "Hard"));
         m_board.btnDifficultClick();
+        boardChanged();
     }
     void btnAboutClick();
     void btnHelpClick();
     void btnUpgradeClick();
     void TimerRegFontsTimer() { m_board.TimerRegFontsTimer(); }
 
-    // Ways in beside the clicks, each ending in the handler its click runs (playerinput.cpp).
+    // Ways in beside the clicks, each ending in the handler its click runs: the keys
+    // (keyinput.cpp), the pointer (pointertracking.cpp), the clipboard, files and drops
+    // (puzzleintake.cpp), and the filter's commands (filtercommands.cpp).
     void runShortcut(shortcuts::Hit hit);
     void pastePuzzle();
     void copyPuzzle() const;
@@ -194,9 +135,10 @@ public:
     void redo() {
         accessibility::willDo(*this, accessibility::Deed::Redo);
         m_board.redo();
+        boardChanged();
     }
-    // Lays the puzzle that the text holds, or tells the user why the text is not one.
-    void layPuzzleText(const QString& text, std::string_view subject);
+    // Lays the puzzle or position that the text holds, or tells the user why the text is none.
+    void layPuzzleText(const QString& text, const Origin& origin);
     // A file of a puzzle's text or a picture of one, told apart by what it holds.
     void layPuzzleFile(const QString& path);
     // Reads the picture's bytes in the picture reader and lays what it read when it is done.
@@ -211,19 +153,20 @@ public:
 
     // The digit filter (digitfilter.h), made when it is first turned on.
     const DigitFilter* digitFilter() const { return m_filter.get(); }
-    DigitFilter* digitFilter() { return m_filter.get(); }
     // Turns the filter on a digit, or on the cells with two candidates (0), on or off.
     void toggleFilter(int which);
     // Says where the filtered digit can go around the cell in question (Alt+W).
     void sayWhere();
-    // Moves the cursor to the nearest cell the filter marks, one step at a time in that
-    // direction.
-    void jumpToMarked(int rowStep, int columnStep);
+    // Moves the cursor to the nearest cell the filter marks, one step at a time that way.
+    void jumpToMarked(shortcuts::Step step);
+    // A middle click filters the digit of the candidate or filled cell clicked.
+    void filterByMiddleClick(int digit);
 
     void reSize(int sizeFactor);
 
     const board::PuzzleBoard& board() const { return m_board; }
     board::PuzzleBoard& board() { return m_board; }
+    const BoardGrid& grid() const { return m_grid; }
     const QString& programVersion() const { return m_programVersion; }
     std::optional<int> sizeFactor() const { return m_sizeFactor; }
 
@@ -256,17 +199,23 @@ private:
     void addControl(std::string_view name, QWidget* widget, board::BoardControl* boardControl);
     void runCommand(layout::Command command);
     void applyOuterSize();
+    // Tells the views beside the board (the filter) that an action has changed it.
+    void boardChanged() {
+        if (m_filter)
+            m_filter->refresh();
+    }
     // Lays a read text's puzzle, or says why the text is none.
-    void layPuzzleRead(const board::PuzzleRead& read, std::string_view subject);
+    void layPuzzleRead(const board::PuzzleRead& read, const Origin& origin);
     // Lays a text that is a position, digits and candidates; false when it is none, and is to be
     // read as puzzle text.
-    bool layPositionText(const QString& text, std::string_view subject);
+    bool layPositionText(const QString& text, const Origin& origin);
     // Lays a puzzle from outside; source says where from ("the clipboard") to a screen reader.
     void layDigits(const board::PuzzleDigits& digits, const QString& source);
     void layPictureRead(const board::PictureRead& read);
 
     board::PuzzleBoard m_board{*this};
     platform::NameIndex<Entry> m_controls;
+    BoardGrid m_grid;
     LineLogControl* m_reMoves = nullptr;
     LineLogControl* m_reRedo = nullptr;
     QDialog* m_aboutBox = nullptr;

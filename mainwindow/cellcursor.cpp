@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QPainter>
 
-namespace {
-
 // The frame over the cursor's cell: a ring that the pointer passes through. Its mask keeps
 // it to the ring, so the candidates inside stay as they are drawn.
 class CursorFrame final : public QWidget {
@@ -32,6 +30,8 @@ protected:
     }
 };
 
+namespace {
+
 // Tells an assistive technology that the focus is now on widget, the cursor's cell or the
 // control that holds the keyboard focus.
 void announceFocus(QObject* widget) {
@@ -46,16 +46,13 @@ void announceFocus(QObject* widget) {
 CellPanel* CellCursor::cell() const {
     if (!m_grid)
         return nullptr;
-    const int panel = board::panelNumber(board::gridRow(*m_grid), board::gridColumn(*m_grid));
-    return static_cast<CellPanel*>(m_form.ControlByName("Panel" + std::to_string(panel)));
+    return &m_form.grid().cellOfGrid(*m_grid);
 }
 
 void CellCursor::move(Move move, const CellPanel* from) {
     const std::optional<int> before = m_grid;
     if (!m_grid) {
-        m_grid = from != nullptr
-                     ? board::PanelGridIndex(board::PanelNumberFromName(from->controlName()))
-                     : board::gridIndex(1, 1);
+        m_grid = from != nullptr ? from->grid() : board::gridIndex(1, 1);
         // The first key shows where the cursor is; Home and End also take it along the row.
         if (move != Move::RowStart && move != Move::RowEnd) {
             place();
@@ -65,6 +62,8 @@ void CellCursor::move(Move move, const CellPanel* from) {
     int row = board::gridRow(*m_grid);
     int column = board::gridColumn(*m_grid);
     switch (move) {
+    case Move::None:
+        break;
     case Move::Left:
         column = std::max(1, column - 1);
         break;
@@ -119,13 +118,13 @@ void CellCursor::follow() {
 
 void CellCursor::place() {
     CellPanel* target = cell();
-    QWidget* board = m_form.ControlByName("Panel82");
+    QWidget* board = &m_form.grid().frame();
     if (m_frame == nullptr) {
         m_frame = new CursorFrame(board);
         followFocusChanges();
     }
     const QRect cellRect(target->mapTo(board, QPoint(0, 0)), target->size());
-    static_cast<CursorFrame*>(m_frame)->cover(cellRect.adjusted(kInset, kInset, -kInset, -kInset));
+    m_frame->cover(cellRect.adjusted(kInset, kInset, -kInset, -kInset));
     m_frame->raise();
     m_frame->show();
     announceFocus(target);

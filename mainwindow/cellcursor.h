@@ -1,11 +1,14 @@
 #pragma once
 
+#include "shortcuts.h"
+
 #include <QColor>
 #include <QWidget>
 
 #include <optional>
 
 class CellPanel;
+class CursorFrame;
 class TForm1;
 
 // The keyboard's place on the board. While it is shown, the keys that act on a cell act on
@@ -14,7 +17,7 @@ class TForm1;
 // the cursor, rather than a state each cell would paint.
 class CellCursor {
 public:
-    enum class Move { Left, Right, Up, Down, RowStart, RowEnd };
+    using Move = shortcuts::Step;
 
     // The frame's colour, used nowhere else in the window; over the cells' button face it has
     // a contrast of 4.5:1.
@@ -53,7 +56,7 @@ private:
     void followFocusChanges();
 
     TForm1& m_form;
-    QWidget* m_frame = nullptr; // made when the cursor first shows
+    CursorFrame* m_frame = nullptr; // made when the cursor first shows
     // The window's children, the frame included, outlive the cursor, which is a member.
     QMetaObject::Connection m_focusWatch;
     std::optional<int> m_grid;

@@ -17,28 +17,28 @@ enum class Action {
     CopyPosition, // the board with its candidates, as a pencil-mark grid
     Undo,         // the Undo button
     Redo,
-    // The keyboard's cell cursor: each shows it where it is hidden.
-    CursorLeft,
-    CursorRight,
-    CursorUp,
-    CursorDown,
-    CursorRowStart,
-    CursorRowEnd,
+    MoveCursor, // the keyboard's cell cursor, one step; it shows where it is hidden
     HideCursor, // only while the cursor is shown; otherwise Escape keeps its meaning
     // The digit filter, a view that changes nothing on the board.
-    Filter,      // digit 1..9, or 0 for the cells with two candidates
-    FilterWhere, // says where the filtered digit can go around the cell in question
-    MarkedLeft,  // the cursor to the nearest cell the filter marks, in its row or column
-    MarkedRight,
-    MarkedUp,
-    MarkedDown,
+    Filter,       // digit 1..9, or 0 for the cells with two candidates
+    FilterWhere,  // says where the filtered digit can go around the cell in question
+    JumpToMarked, // the cursor to the nearest cell the filter marks, in its row or column
 };
+
+// Which way a key moves the cursor.
+enum class Step { None, Left, Right, Up, Down, RowStart, RowEnd };
+
+// Whether a held key acts again with each repeat, as Undo and the cursor's moves do in any
+// editor, or once, as entering, striking and clearing do.
+enum class Held { Once, Repeats };
 
 struct Binding {
     Qt::Key first; // a range of keys, for the digits; otherwise first == last
     Qt::Key last;
     Qt::KeyboardModifiers modifiers;
     Action action;
+    Step step = Step::None;
+    Held held = Held::Once;
 };
 
 // The keypad's digits and arrows count as the main row's. Shift is ignored with digits, since some
@@ -56,30 +56,39 @@ inline constexpr std::array kBindings{
     Binding{Qt::Key_C, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, Action::CopyPosition},
     Binding{Qt::Key_Insert, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier,
             Action::CopyPosition},
-    Binding{Qt::Key_Z, Qt::Key_Z, Qt::ControlModifier, Action::Undo},
-    Binding{Qt::Key_Y, Qt::Key_Y, Qt::ControlModifier, Action::Redo},
-    Binding{Qt::Key_Z, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Action::Redo},
-    Binding{Qt::Key_Left, Qt::Key_Left, Qt::NoModifier, Action::CursorLeft},
-    Binding{Qt::Key_Right, Qt::Key_Right, Qt::NoModifier, Action::CursorRight},
-    Binding{Qt::Key_Up, Qt::Key_Up, Qt::NoModifier, Action::CursorUp},
-    Binding{Qt::Key_Down, Qt::Key_Down, Qt::NoModifier, Action::CursorDown},
-    Binding{Qt::Key_Home, Qt::Key_Home, Qt::NoModifier, Action::CursorRowStart},
-    Binding{Qt::Key_End, Qt::Key_End, Qt::NoModifier, Action::CursorRowEnd},
+    Binding{Qt::Key_Z, Qt::Key_Z, Qt::ControlModifier, Action::Undo, Step::None, Held::Repeats},
+    Binding{Qt::Key_Y, Qt::Key_Y, Qt::ControlModifier, Action::Redo, Step::None, Held::Repeats},
+    Binding{Qt::Key_Z, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Action::Redo, Step::None,
+            Held::Repeats},
+    Binding{Qt::Key_Left, Qt::Key_Left, Qt::NoModifier, Action::MoveCursor, Step::Left,
+            Held::Repeats},
+    Binding{Qt::Key_Right, Qt::Key_Right, Qt::NoModifier, Action::MoveCursor, Step::Right,
+            Held::Repeats},
+    Binding{Qt::Key_Up, Qt::Key_Up, Qt::NoModifier, Action::MoveCursor, Step::Up, Held::Repeats},
+    Binding{Qt::Key_Down, Qt::Key_Down, Qt::NoModifier, Action::MoveCursor, Step::Down,
+            Held::Repeats},
+    Binding{Qt::Key_Home, Qt::Key_Home, Qt::NoModifier, Action::MoveCursor, Step::RowStart,
+            Held::Repeats},
+    Binding{Qt::Key_End, Qt::Key_End, Qt::NoModifier, Action::MoveCursor, Step::RowEnd,
+            Held::Repeats},
     Binding{Qt::Key_Escape, Qt::Key_Escape, Qt::NoModifier, Action::HideCursor},
     Binding{Qt::Key_0, Qt::Key_9, Qt::AltModifier, Action::Filter},
     Binding{Qt::Key_W, Qt::Key_W, Qt::AltModifier, Action::FilterWhere},
     Binding{Qt::Key_Left, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier,
-            Action::MarkedLeft},
+            Action::JumpToMarked, Step::Left, Held::Repeats},
     Binding{Qt::Key_Right, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier,
-            Action::MarkedRight},
-    Binding{Qt::Key_Up, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, Action::MarkedUp},
+            Action::JumpToMarked, Step::Right, Held::Repeats},
+    Binding{Qt::Key_Up, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, Action::JumpToMarked,
+            Step::Up, Held::Repeats},
     Binding{Qt::Key_Down, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier,
-            Action::MarkedDown},
+            Action::JumpToMarked, Step::Down, Held::Repeats},
 };
 
 struct Hit {
     Action action;
     int digit; // 1..9 for EnterDigit and StrikeDigit, 0..9 for Filter, else 0
+    Step step;
+    Held held;
 };
 
 constexpr bool isDigitKey(int key) {
@@ -93,7 +102,7 @@ constexpr std::optional<Hit> match(int key, Qt::KeyboardModifiers modifiers) {
     for (const Binding& binding : kBindings) {
         if (key >= binding.first && key <= binding.last && modifiers == binding.modifiers) {
             const bool digits = binding.first != binding.last;
-            return Hit{binding.action, digits ? key - Qt::Key_0 : 0};
+            return Hit{binding.action, digits ? key - Qt::Key_0 : 0, binding.step, binding.held};
         }
     }
     return std::nullopt;

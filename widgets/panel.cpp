@@ -62,11 +62,12 @@ QRect bevel(QPainter& painter, const QRect& rect, Bevel kind, int width) {
 }
 } // namespace
 
-void TPanel::refreshFill() {
+void TPanel::setFill(std::optional<QColor> fill) {
+    if (fill == m_fill)
+        return;
+    m_fill = fill;
     // Only the face inside the bevels and between the children changes colour: they paint
     // their own, and the bevels keep theirs.
-    if (fill() == m_paintedFill)
-        return;
     const int bevels = (m_outer != Bevel::None ? m_bevelWidth : 0) +
                        (m_inner != Bevel::None ? m_bevelWidth + m_borderWidth : 0);
     update(QRegion(rect().adjusted(bevels, bevels, -bevels, -bevels)).subtracted(childrenRegion()));
@@ -74,9 +75,7 @@ void TPanel::refreshFill() {
 
 void TPanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    m_paintedFill = fill();
-    const QColor color =
-        m_paintedFill != 0 ? QColor::fromRgb(m_paintedFill) : platform::resolve(m_color);
+    const QColor color = m_fill.value_or(platform::resolve(m_color));
     // A repaint of the face alone (a mark coming or going) leaves the outer bevel as it is.
     const int outer = m_outer == Bevel::None ? 0 : m_bevelWidth;
     QRect inside = rect().adjusted(outer, outer, -outer, -outer);

@@ -2,10 +2,12 @@
 
 #include "platform/colorsetting.h"
 
+#include <QColor>
 #include <QFont>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace widgets {
 
@@ -32,13 +34,12 @@ public:
         m_onMouseDown = std::move(handler);
     }
 
-    // Repaints now if the panel's fill differs from what it last painted.
-    void refreshFill();
+    // The colour of the face where a view beside the board marks the panel; without one the
+    // face has the panel's own colour.
+    const std::optional<QColor>& fill() const { return m_fill; }
+    void setFill(std::optional<QColor> fill);
 
 protected:
-    // The colour of the face where a view beside the board marks the panel, or 0 for the
-    // panel's own colour.
-    virtual QRgb fill() const { return 0; }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -53,7 +54,7 @@ private:
     int m_bevelWidth = 1;
     int m_borderWidth = 0;
     bool m_pressed = false;
-    QRgb m_paintedFill = 0;
+    std::optional<QColor> m_fill;
     std::function<void(TPanel&)> m_onClick;
     std::function<void(TPanel&, Qt::MouseButton)> m_onMouseDown;
 };

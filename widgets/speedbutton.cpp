@@ -68,9 +68,11 @@ void TSpeedButton::lookChanged() {
         Qt::QueuedConnection);
 }
 
-void TSpeedButton::refreshLook() {
-    if (m_painted && *m_painted != look())
-        update();
+void TSpeedButton::setFill(std::optional<QColor> fill) {
+    if (fill == m_fill)
+        return;
+    m_fill = fill;
+    update();
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*) {
@@ -83,13 +85,13 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
 // The key is compared field by field: a whole board repaints 729 faces, and formatting a text
 // key for each cost more than copying the face.
 QPixmap TSpeedButton::face() const {
-    using Key = std::tuple<QString, QRgb, int, bool, int, int, qreal, QRgb>;
+    using Key = std::tuple<QString, QRgb, int, bool, int, int, qreal, std::optional<QRgb>>;
     static std::map<Key, QPixmap> faces;
     const qreal ratio = devicePixelRatioF();
     const Key key{m_caption,   platform::resolve(m_fontColor).rgb(),
                   m_pointSize, m_down,
                   width(),     height(),
-                  ratio,       fill()};
+                  ratio,       m_fill ? std::optional(m_fill->rgba()) : std::nullopt};
     if (const auto found = faces.find(key); found != faces.end())
         return found->second;
     // Faces differ only by caption, colour, size and layout: a few hundred at most. A bound
@@ -111,9 +113,7 @@ QPixmap TSpeedButton::face() const {
         face = frame3D(painter, face, systemColor(SystemColor::Light),
                        systemColor(SystemColor::ButtonShadow), 1);
     }
-    const QRgb marked = fill();
-    painter.fillRect(face,
-                     marked != 0 ? QColor::fromRgb(marked) : systemColor(SystemColor::ButtonFace));
+    painter.fillRect(face, m_fill.value_or(systemColor(SystemColor::ButtonFace)));
     painter.setFont(arialOfPoints(m_pointSize));
     painter.setPen(platform::resolve(m_fontColor));
     const QRect textRect = m_down ? rect().translated(1, 1) : rect();

@@ -2,6 +2,7 @@
 
 #include "platform/colorsetting.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -30,15 +31,12 @@ public:
 
     bool isDown() const { return m_down; }
 
-    // Repaints now if the button would look different from what it last painted; a view that
-    // marks buttons calls it when what it marks has changed.
-    void refreshLook();
+    // The colour behind the caption where a view beside the board marks the button; without one
+    // the button shows its face.
+    const std::optional<QColor>& fill() const { return m_fill; }
+    void setFill(std::optional<QColor> fill);
 
 protected:
-    // The colour behind the caption where a view beside the board marks the button, or 0 for
-    // the plain face. Asked whenever the button paints or checks its look.
-    virtual QRgb fill() const { return 0; }
-
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -49,10 +47,9 @@ private:
         platform::ColorSetting color;
         int points;
         bool down;
-        QRgb fill;
         friend bool operator==(const Look&, const Look&) = default;
     };
-    Look look() const { return {m_fontColor, m_pointSize, m_down, fill()}; }
+    Look look() const { return {m_fontColor, m_pointSize, m_down}; }
     // Repaints at most once per batch of changes, and only when the button would look different
     // from what it last painted: a clear resets every yellow candidate and the recomputation
     // makes most of them yellow again within one handler.
@@ -64,6 +61,7 @@ private:
     bool m_checkPending = false;
     platform::ColorSetting m_fontColor = platform::kWindowText;
     int m_pointSize = 10;
+    std::optional<QColor> m_fill;
     bool m_pressed = false; // a left press began here and has not ended
     bool m_down = false;    // drawn sunken: pressed and the pointer is over the button
     std::function<void(TSpeedButton&)> m_onClick;

@@ -84,7 +84,7 @@ protected:
         QString text(u'.');
         for (int i = 1; i < 81; ++i)
             text += QChar(u'1' + (i / 9 * 3 + i / 27 + i % 9) % 9);
-        form().layPuzzleText(text, "The clipboard");
+        form().layPuzzleText(text, Origin::clipboard());
     }
 
 private:
@@ -107,17 +107,21 @@ TEST_F(Accessibility, everyActionIsAnsweredOnceInWords) {
         {"Blank", nothing, [&] { form().btnBlankClick(); }, {"Blank board, no givens"}},
         {"a pasted puzzle",
          nothing,
-         [&] { form().layPuzzleText(oneGiven, "The clipboard"); },
+         [&] { form().layPuzzleText(oneGiven, Origin::clipboard()); },
          {"Puzzle from the clipboard, 1 given"}},
         {"a pasted candidate line",
          nothing,
          [&] {
-             form().layPuzzleText("12......." + QString("123456789").repeated(80), "The clipboard");
+             form().layPuzzleText("12......." + QString("123456789").repeated(80),
+                                  Origin::clipboard());
          },
          {"Position from the clipboard, no digits, 7 candidates struck out"}},
         {"a pasted library line",
          nothing,
-         [&] { form().layPuzzleText(":0000:x:1" + QString(80, u'.') + ":523:", "The file “a”"); },
+         [&] {
+             form().layPuzzleText(":0000:x:1" + QString(80, u'.') + ":523:",
+                                  Origin::file(QStringLiteral("a")));
+         },
          {"Position from the file “a”, 1 digit, 1 candidate struck out"}},
         {"a position copied",
          nothing,
@@ -125,11 +129,11 @@ TEST_F(Accessibility, everyActionIsAnsweredOnceInWords) {
          {"Position copied with its candidates"}},
         {"a refused position is the message window's to say",
          nothing,
-         [&] { form().layPuzzleText(":0000:x:1" + QString(79, u'.') + "::", "The clipboard"); },
+         [&] { form().layPuzzleText(":0000:x:1" + QString(79, u'.') + "::", Origin::clipboard()); },
          {}},
         {"a refused paste is the message window's to say",
          nothing,
-         [&] { form().layPuzzleText("no puzzle", "The clipboard"); },
+         [&] { form().layPuzzleText("no puzzle", Origin::clipboard()); },
          {}},
         {"a plain digit", nothing, [&] { enter(1, 2, 4); }, {"Row 1, column 2: 4"}},
         {"an excluded digit: the first peer in reading order that holds it",

@@ -121,9 +121,9 @@ TEST_F(PseudoLanguage, messageWindowsAreTranslated) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("1\x07");
     file.close();
-    form.layPuzzleText(QStringLiteral("1,2,3,4,5,6,7,8\n"), "The clipboard");
+    form.layPuzzleText(QStringLiteral("1,2,3,4,5,6,7,8\n"), Origin::clipboard());
     form.layPuzzleText(QStringLiteral(":0000:x:1") + QString(79, u'.') + QStringLiteral("::"),
-                       "The clipboard");
+                       Origin::clipboard());
     form.layPuzzleFile(dir.path());
     form.layPuzzleFile(dir.filePath(QStringLiteral("missing.txt")));
     form.layPuzzleFile(notAPuzzle);
