@@ -53,16 +53,13 @@ public:
     TForm1 form;
 };
 
+// What the board's rules (tested on their own in board/) say a player can still enter.
 bool viable(const board::PuzzleBoard& b, int row, int column, int digit) {
-    return b.cell(column, row) == 0 &&
-           b.mark(board::buttonNumber(board::panelNumber(row, column), digit)) == board::MarkPlain;
+    return board::filter::viable(b, board::gridIndex(row, column), digit);
 }
 
 int viableCount(const board::PuzzleBoard& b, int row, int column) {
-    int n = 0;
-    for (int d = 1; d <= 9; ++d)
-        n += viable(b, row, column, d);
-    return n;
+    return board::filter::viableCount(b, board::gridIndex(row, column));
 }
 
 // Compares every candidate's face and every cell's face on the painted window with what the

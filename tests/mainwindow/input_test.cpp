@@ -260,8 +260,15 @@ TEST_F(InputTest, aTextThatIsNoPuzzleChangesNothingAndSaysWhy) {
     row[1] = '5';
     QGuiApplication::clipboard()->setText(QString::fromStdString(row));
     w.key(Qt::Key_V, Qt::ControlModifier);
+    // A position one byte longer than a puzzle file may be is not laid as one.
+    Window medium;
+    medium.form.btnMediumClick();
+    std::string position = board::pencilMarkGrid(medium.form.board().position());
+    position.resize(64 * 1024 + 1, '\n');
+    QGuiApplication::clipboard()->setText(QString::fromStdString(position));
+    w.key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(messages, (std::vector<std::string>{"The clipboard holds 4 cells, a puzzle has 81.",
-                                                  "Row 1 holds two 5s."}));
+                                                  "Row 1 holds two 5s.", "Row 1 holds two 1s."}));
     EXPECT_TRUE(w.observe(beeps) == before);
     w.key(Qt::Key_Y, Qt::ControlModifier); // the failed pastes did not end Redo
     EXPECT_EQ(w.cell(2).TPanel::caption(), "4");
