@@ -22,6 +22,8 @@ namespace {
 
 constexpr qint64 kMaxPuzzleFileBytes = board::kMaxPuzzleTextBytes;
 constexpr qint64 kMaxPictureBytes = board::kMaxPictureBytes;
+constexpr qint64 kKiB = 1024;
+constexpr qint64 kMiB = 1024 * kKiB;
 
 // The first local file among the dropped addresses, or an empty text.
 QString droppedFile(const QMimeData& data) {
@@ -135,8 +137,9 @@ void TForm1::pastePuzzle() {
     if (hasPicture(*data)) {
         const QByteArray bytes = pictureData(*data);
         if (bytes.size() > kMaxPictureBytes) {
-            showMessage(this, tr("The picture on the clipboard is larger than 40 MiB, too large to "
-                                 "read."));
+            showMessage(this, tr("The picture on the clipboard is larger than %1 MiB, too large to "
+                                 "read.")
+                                  .arg(kMaxPictureBytes / kMiB));
             return;
         }
         return layPicture(bytes);
@@ -247,9 +250,9 @@ void TForm1::layPuzzleFile(const QString& path) {
             return;
         }
         if (info.size() > kMaxPictureBytes || bytes.size() > kMaxPictureBytes) {
-            showMessage(this, tr("The file \u201C%1\u201D is larger than 40 MiB, too large for a "
+            showMessage(this, tr("The file \u201C%1\u201D is larger than %2 MiB, too large for a "
                                  "picture.")
-                                  .arg(name));
+                                  .arg(name, QString::number(kMaxPictureBytes / kMiB)));
             return;
         }
         return layPicture(bytes);
@@ -260,9 +263,9 @@ void TForm1::layPuzzleFile(const QString& path) {
         return;
     }
     if (info.size() > kMaxPuzzleFileBytes || bytes.size() > kMaxPuzzleFileBytes) {
-        showMessage(
-            this,
-            tr("The file \u201C%1\u201D is larger than 64 KiB, too large for a puzzle.").arg(name));
+        showMessage(this,
+                    tr("The file \u201C%1\u201D is larger than %2 KiB, too large for a puzzle.")
+                        .arg(name, QString::number(kMaxPuzzleFileBytes / kKiB)));
         return;
     }
     // A byte-order mark names UTF-16 or UTF-32; anything else is read as UTF-8.
@@ -299,8 +302,9 @@ void TForm1::dropEvent(QDropEvent* event) {
             if (!file.isEmpty())
                 layPuzzleFile(file);
             else if (picture.size() > kMaxPictureBytes)
-                showMessage(this, tr("The dropped picture is larger than 40 MiB, too large to "
-                                     "read."));
+                showMessage(this, tr("The dropped picture is larger than %1 MiB, too large to "
+                                     "read.")
+                                      .arg(kMaxPictureBytes / kMiB));
             else if (!picture.isEmpty())
                 layPicture(picture);
             else if (remote)

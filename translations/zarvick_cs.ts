@@ -751,8 +751,8 @@
         <translation>ze souboru „%1“</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>Obrázek ve schránce je větší než 40 MiB, příliš velký na přečtení.</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>Obrázek ve schránce je větší než %1 MiB, příliš velký na přečtení.</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -773,20 +773,20 @@
         <translation>Soubor „%1“ nelze přečíst.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>Soubor „%1“ je větší než 40 MiB, příliš velký na obrázek.</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>Soubor „%1“ je větší než %2 MiB, příliš velký na obrázek.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>Soubor „%1“ je větší než 64 KiB, příliš velký na úlohu.</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>Soubor „%1“ je větší než %2 KiB, příliš velký na úlohu.</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>Soubor „%1“ není textový soubor.</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>Přetažený obrázek je větší než 40 MiB, příliš velký na přečtení.</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>Přetažený obrázek je větší než %1 MiB, příliš velký na přečtení.</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

@@ -740,8 +740,8 @@
         <translation>der Datei „%1“</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>Das Bild in der Zwischenablage ist größer als 40 MiB und damit zu groß zum Lesen.</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>Das Bild in der Zwischenablage ist größer als %1 MiB und damit zu groß zum Lesen.</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -762,20 +762,20 @@
         <translation>Die Datei „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>Die Datei „%1“ ist größer als 40 MiB und damit zu groß für ein Bild.</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>Die Datei „%1“ ist größer als %2 MiB und damit zu groß für ein Bild.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>Die Datei „%1“ ist größer als 64 KiB und damit zu groß für ein Rätsel.</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>Die Datei „%1“ ist größer als %2 KiB und damit zu groß für ein Rätsel.</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>Die Datei „%1“ ist keine Textdatei.</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>Das abgelegte Bild ist größer als 40 MiB und damit zu groß zum Lesen.</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>Das abgelegte Bild ist größer als %1 MiB und damit zu groß zum Lesen.</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

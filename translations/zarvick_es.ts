@@ -740,8 +740,8 @@
         <translation>del archivo «%1»</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>La imagen del portapapeles ocupa más de 40 MiB; es demasiado grande para leerla.</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>La imagen del portapapeles ocupa más de %1 MiB; es demasiado grande para leerla.</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -762,20 +762,20 @@
         <translation>No se puede leer el archivo «%1».</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>El archivo «%1» ocupa más de 40 MiB; es demasiado grande para una imagen.</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>El archivo «%1» ocupa más de %2 MiB; es demasiado grande para una imagen.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>El archivo «%1» ocupa más de 64 KiB; es demasiado grande para un sudoku.</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>El archivo «%1» ocupa más de %2 KiB; es demasiado grande para un sudoku.</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>El archivo «%1» no es un archivo de texto.</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>La imagen soltada ocupa más de 40 MiB; es demasiado grande para leerla.</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>La imagen soltada ocupa más de %1 MiB; es demasiado grande para leerla.</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

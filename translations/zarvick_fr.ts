@@ -740,8 +740,8 @@
         <translation>du fichier « %1 »</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>L’image du presse-papiers dépasse 40 Mio, elle est trop grande pour être lue.</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>L’image du presse-papiers dépasse %1 Mio, elle est trop grande pour être lue.</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -762,20 +762,20 @@
         <translation>Le fichier « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>Le fichier « %1 » dépasse 40 Mio, il est trop gros pour une image.</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>Le fichier « %1 » dépasse %2 Mio, il est trop gros pour une image.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>Le fichier « %1 » dépasse 64 Kio, il est trop gros pour une grille.</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>Le fichier « %1 » dépasse %2 Kio, il est trop gros pour une grille.</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>Le fichier « %1 » n’est pas un fichier texte.</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>L’image déposée dépasse 40 Mio, elle est trop grande pour être lue.</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>L’image déposée dépasse %1 Mio, elle est trop grande pour être lue.</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

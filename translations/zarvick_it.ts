@@ -740,8 +740,8 @@
         <translation>dal file «%1»</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>L’immagine negli appunti supera i 40 MiB: è troppo grande da leggere.</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>L’immagine negli appunti supera i %1 MiB: è troppo grande da leggere.</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -762,20 +762,20 @@
         <translation>Impossibile leggere il file «%1».</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>Il file «%1» supera i 40 MiB: è troppo grande per un’immagine.</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>Il file «%1» supera i %2 MiB: è troppo grande per un’immagine.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>Il file «%1» supera i 64 KiB: è troppo grande per uno schema.</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>Il file «%1» supera i %2 KiB: è troppo grande per uno schema.</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>Il file «%1» non è un file di testo.</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>L’immagine trascinata supera i 40 MiB: è troppo grande da leggere.</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>L’immagine trascinata supera i %1 MiB: è troppo grande da leggere.</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

@@ -730,8 +730,8 @@
         <translation>ファイル「%1」</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>クリップボードの画像は40 MiBを超えていて、大きすぎて読み取れません。</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>クリップボードの画像は%1 MiBを超えていて、大きすぎて読み取れません。</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -752,20 +752,20 @@
         <translation>ファイル「%1」を読み取れません。</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>ファイル「%1」は40 MiBを超えていて、画像としては大きすぎます。</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>ファイル「%1」は%2 MiBを超えていて、画像としては大きすぎます。</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>ファイル「%1」は64 KiBを超えていて、問題としては大きすぎます。</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>ファイル「%1」は%2 KiBを超えていて、問題としては大きすぎます。</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>ファイル「%1」はテキストファイルではありません。</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>ドロップした画像は40 MiBを超えていて、大きすぎて読み取れません。</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>ドロップした画像は%1 MiBを超えていて、大きすぎて読み取れません。</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

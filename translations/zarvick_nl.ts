@@ -740,8 +740,8 @@
         <translation>het bestand “%1”</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>De afbeelding op het klembord is groter dan 40 MiB, te groot om te lezen.</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>De afbeelding op het klembord is groter dan %1 MiB, te groot om te lezen.</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -762,20 +762,20 @@
         <translation>Het bestand “%1” kan niet worden gelezen.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>Het bestand “%1” is groter dan 40 MiB, te groot voor een afbeelding.</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>Het bestand “%1” is groter dan %2 MiB, te groot voor een afbeelding.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>Het bestand “%1” is groter dan 64 KiB, te groot voor een puzzel.</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>Het bestand “%1” is groter dan %2 KiB, te groot voor een puzzel.</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>Het bestand “%1” is geen tekstbestand.</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>De gesleepte afbeelding is groter dan 40 MiB, te groot om te lezen.</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>De gesleepte afbeelding is groter dan %1 MiB, te groot om te lezen.</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

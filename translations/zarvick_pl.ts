@@ -751,8 +751,8 @@
         <translation>z pliku „%1”</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>Obraz w schowku jest większy niż 40 MiB, za duży do odczytu.</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>Obraz w schowku jest większy niż %1 MiB, za duży do odczytu.</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -773,20 +773,20 @@
         <translation>Nie można odczytać pliku „%1”.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>Plik „%1” jest większy niż 40 MiB, za duży na obraz.</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>Plik „%1” jest większy niż %2 MiB, za duży na obraz.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>Plik „%1” jest większy niż 64 KiB, za duży na sudoku.</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>Plik „%1” jest większy niż %2 KiB, za duży na sudoku.</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>Plik „%1” nie jest plikiem tekstowym.</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>Przeciągnięty obraz jest większy niż 40 MiB, za duży do odczytu.</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>Przeciągnięty obraz jest większy niż %1 MiB, za duży do odczytu.</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

@@ -740,8 +740,8 @@
         <translation>do arquivo “%1”</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>A imagem na área de transferência é maior que 40 MiB, grande demais para ser lida.</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>A imagem na área de transferência é maior que %1 MiB, grande demais para ser lida.</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -762,20 +762,20 @@
         <translation>O arquivo “%1” não pode ser lido.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>O arquivo “%1” é maior que 40 MiB, grande demais para uma imagem.</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>O arquivo “%1” é maior que %2 MiB, grande demais para uma imagem.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>O arquivo “%1” é maior que 64 KiB, grande demais para um sudoku.</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>O arquivo “%1” é maior que %2 KiB, grande demais para um sudoku.</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>O arquivo “%1” não é um arquivo de texto.</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>A imagem arrastada é maior que 40 MiB, grande demais para ser lida.</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>A imagem arrastada é maior que %1 MiB, grande demais para ser lida.</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

@@ -751,8 +751,8 @@
         <translation>файла «%1»</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>Изображение в буфере обмена больше 40 МиБ — слишком большое для чтения.</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>Изображение в буфере обмена больше %1 МиБ — слишком большое для чтения.</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -773,20 +773,20 @@
         <translation>Файл «%1» не удаётся прочитать.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>Файл «%1» больше 40 МиБ — слишком большой для изображения.</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>Файл «%1» больше %2 МиБ — слишком большой для изображения.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>Файл «%1» больше 64 КиБ — слишком большой для головоломки.</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>Файл «%1» больше %2 КиБ — слишком большой для головоломки.</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>Файл «%1» не является текстовым.</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>Перетащенное изображение больше 40 МиБ — слишком большое для чтения.</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>Перетащенное изображение больше %1 МиБ — слишком большое для чтения.</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

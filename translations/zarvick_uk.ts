@@ -751,8 +751,8 @@
         <translation>з файлу «%1»</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>Зображення в буфері обміну більше за 40 МіБ — завелике для читання.</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>Зображення в буфері обміну більше за %1 МіБ — завелике для читання.</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -773,20 +773,20 @@
         <translation>Файл «%1» не вдається прочитати.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>Файл «%1» більший за 40 МіБ — завеликий для зображення.</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>Файл «%1» більший за %2 МіБ — завеликий для зображення.</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>Файл «%1» більший за 64 КіБ — завеликий для головоломки.</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>Файл «%1» більший за %2 КіБ — завеликий для головоломки.</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>Файл «%1» не є текстовим файлом.</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>Перетягнуте зображення більше за 40 МіБ — завелике для читання.</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>Перетягнуте зображення більше за %1 МіБ — завелике для читання.</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>

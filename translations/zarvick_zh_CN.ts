@@ -730,8 +730,8 @@
         <translation>文件“%1”</translation>
     </message>
     <message>
-        <source>The picture on the clipboard is larger than 40 MiB, too large to read.</source>
-        <translation>剪贴板中的图片大于40 MiB，太大，无法读取。</translation>
+        <source>The picture on the clipboard is larger than %1 MiB, too large to read.</source>
+        <translation>剪贴板中的图片大于%1 MiB，太大，无法读取。</translation>
     </message>
     <message>
         <source>The clipboard holds a web address. Save the picture first, then copy or drop the saved file.</source>
@@ -752,20 +752,20 @@
         <translation>无法读取文件“%1”。</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 40 MiB, too large for a picture.</source>
-        <translation>文件“%1”大于40 MiB，作为图片太大。</translation>
+        <source>The file “%1” is larger than %2 MiB, too large for a picture.</source>
+        <translation>文件“%1”大于%2 MiB，作为图片太大。</translation>
     </message>
     <message>
-        <source>The file “%1” is larger than 64 KiB, too large for a puzzle.</source>
-        <translation>文件“%1”大于64 KiB，作为题目太大。</translation>
+        <source>The file “%1” is larger than %2 KiB, too large for a puzzle.</source>
+        <translation>文件“%1”大于%2 KiB，作为题目太大。</translation>
     </message>
     <message>
         <source>The file “%1” is not a text file.</source>
         <translation>文件“%1”不是文本文件。</translation>
     </message>
     <message>
-        <source>The dropped picture is larger than 40 MiB, too large to read.</source>
-        <translation>拖放的图片大于40 MiB，太大，无法读取。</translation>
+        <source>The dropped picture is larger than %1 MiB, too large to read.</source>
+        <translation>拖放的图片大于%1 MiB，太大，无法读取。</translation>
     </message>
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
