@@ -137,6 +137,15 @@ void TForm1::buildGrid() {
                     [this, candidate](widgets::TSpeedButton&) { SpeedButton1Click(*candidate); });
                 // The middle click is the filter's, caught beside the handler, which then runs
                 // as for any press.
+                // Shift with a left or right click lays a chain colour instead of the click.
+                candidate->setPressFilter(
+                    [this, candidate](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                        if (!(modifiers & Qt::ShiftModifier) ||
+                            (button != Qt::LeftButton && button != Qt::RightButton))
+                            return false;
+                        toggleColour(*candidate, button == Qt::RightButton);
+                        return true;
+                    });
                 candidate->setOnMouseDown(
                     [this, candidate](widgets::TSpeedButton&, Qt::MouseButton button) {
                         if (button == Qt::MiddleButton)
@@ -226,16 +235,29 @@ void TForm1::runCommand(layout::Command command) {
 }
 
 void TForm1::FormCreate() {
-    //: The main window's title: %1 the version, %2 the copyright line.
-    setWindowTitle(tr("Zarvick V%1 %2")
-                       .arg(qs(kProgramVersion),
-                            QCoreApplication::translate("TAboutBox", kCopyrightNotice.data())));
     m_programVersion = qs(kProgramVersion);
+    showTitle();
     m_board.initialise();
     if (platform::primaryScreenHeight() < 756)
         reSize(16);
     else if (platform::primaryScreenHeight() < 900)
         reSize(20);
+}
+
+void TForm1::showTitle() {
+    //: The main window's title: %1 the version, %2 the copyright line.
+    QString title = tr("Zarvick V%1 %2")
+                        .arg(m_programVersion,
+                             QCoreApplication::translate("TAboutBox", kCopyrightNotice.data()));
+    // The pair that Shift and a click lays, once the player has coloured: the one place it shows
+    // without taking room from the board.
+    if (m_views.pair() == board::ChainColour::A)
+        //: Added to the window's title while the colours green and pink are chosen.
+        title += tr(" \u2013 green and pink");
+    else if (m_views.pair() == board::ChainColour::B)
+        //: Added to the window's title while the colours orange and purple are chosen.
+        title += tr(" \u2013 orange and purple");
+    setWindowTitle(title);
 }
 
 void TForm1::beep() {

@@ -5,8 +5,8 @@
 #include "board/positiontext.h"
 #include "board/puzzleboard.h"
 #include "boardgrid.h"
+#include "boardviews.h"
 #include "cellcursor.h"
-#include "digitfilter.h"
 #include "layout.h"
 #include "picturereader.h"
 #include "platform/nameindex.h"
@@ -98,26 +98,26 @@ public:
     void btnBlankClick() {
         accessibility::willDo(*this, accessibility::Deed::Blank);
         m_board.btnBlankClick();
-        boardChanged();
+        puzzleLaid();
     }
     void btnEasyClick() {
         //: The easy puzzle's name in "%1 puzzle, %2", said when it is laid.
         accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
                               QCoreApplication::translate("Announcements", "Easy"));
         m_board.btnEasyClick();
-        boardChanged();
+        puzzleLaid();
     }
     void btnMediumClick() {
         accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
                               QCoreApplication::translate("Announcements", "Medium"));
         m_board.btnMediumClick();
-        boardChanged();
+        puzzleLaid();
     }
     void btnDifficultClick() {
         accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
                               QCoreApplication::translate("Announcements", "Hard"));
         m_board.btnDifficultClick();
-        boardChanged();
+        puzzleLaid();
     }
     void btnAboutClick();
     void btnHelpClick();
@@ -151,8 +151,9 @@ public:
     // The keyboard cursor's cell, or nullptr while the cursor is hidden.
     CellPanel* cursorCell() const { return m_cursor.cell(); }
 
-    // The digit filter (digitfilter.h), made when it is first turned on.
-    const DigitFilter* digitFilter() const { return m_filter.get(); }
+    // The views beside the board: the digit filter and the chain colours (boardviews.h).
+    const BoardViews& views() const { return m_views; }
+    const DigitFilter* digitFilter() const { return m_views.filter(); }
     // Turns the filter on a digit, or on the cells with two candidates (0), on or off.
     void toggleFilter(int which);
     // Says where the filtered digit can go around the cell in question (Alt+W).
@@ -161,6 +162,18 @@ public:
     void jumpToMarked(shortcuts::Step step);
     // A middle click filters the digit of the candidate or filled cell clicked.
     void filterByMiddleClick(int digit);
+
+    // Chain colours (colourcommands.cpp). Shift with a left or right click, or a colour key,
+    // lays the current pair's colour or its partner on a candidate, or takes it off.
+    void toggleColour(CandidateButton& candidate, bool partner);
+    // The same for candidate `digit` of the cell in question.
+    void colourByKey(int digit, bool partner);
+    // Makes a (and A) or b (and B) the pair that Shift and the colour keys lay.
+    void chooseColourPair(board::ChainColour first);
+    // Takes every colour off, saying so when the player asked.
+    void clearColours(bool say);
+    // Says where each colour of the current pair stands.
+    void sayColours();
 
     void reSize(int sizeFactor);
 
@@ -199,11 +212,15 @@ private:
     void addControl(std::string_view name, QWidget* widget, board::BoardControl* boardControl);
     void runCommand(layout::Command command);
     void applyOuterSize();
-    // Tells the views beside the board (the filter) that an action has changed it.
-    void boardChanged() {
-        if (m_filter)
-            m_filter->refresh();
+    // Tells the views beside the board that an action has changed it.
+    void boardChanged() { m_views.refresh(); }
+    // A new puzzle takes the chain colours of the last one away.
+    void puzzleLaid() {
+        clearColours(false);
+        boardChanged();
     }
+    // The window's title, with the colour pair in use once the player has coloured.
+    void showTitle();
     // Lays a read text's puzzle, or says why the text is none.
     void layPuzzleRead(const board::PuzzleRead& read, const Origin& origin);
     // Lays a text that is a position, digits and candidates; false when it is none, and is to be
@@ -227,5 +244,5 @@ private:
     QPointF m_lastGlobalPointer;     // where the window last saw it, inside or not
     CellCursor m_cursor{*this};
     std::unique_ptr<PictureReader> m_pictureReader; // made for the first picture
-    std::unique_ptr<DigitFilter> m_filter;          // made when it is first turned on
+    BoardViews m_views{m_board, m_grid};
 };

@@ -227,16 +227,22 @@ public:
 } // namespace
 
 announcements::Cell cellState(const CellPanel& cell) {
-    announcements::Cell state{cell.row(), cell.column(), cell.TPanel::caption().toInt(), {}, {}};
+    announcements::Cell state{cell.row(), cell.column(), cell.TPanel::caption().toInt(), {}, {},
+                              {}};
     if (state.digit != 0)
         return state;
     const auto shown = shownCandidates(cell);
     for (int d = 1; d <= 9; ++d) {
         const CandidateButton* c = shown[static_cast<std::size_t>(d)];
-        if (c != nullptr && c->fontColor() == platform::kWindowText)
+        if (c == nullptr)
+            continue;
+        if (c->fontColor() == platform::kWindowText)
             state.candidates.push_back(d);
-        else if (c != nullptr && c->fontColor() == platform::kWhite)
+        else if (c->fontColor() == platform::kWhite)
             state.struck.push_back(d);
+        if (const auto colour = cell.form().views().colourOf(c->number());
+            colour != board::ChainColour::None)
+            state.colours.emplace_back(d, static_cast<int>(colour));
     }
     return state;
 }

@@ -107,6 +107,49 @@ constexpr std::array kTexts{
               QT_TRANSLATE_NOOP("Announcements", "1 candidate struck out")},
     std::pair{Phrase::NoStruckCandidates,
               QT_TRANSLATE_NOOP("Announcements", "no candidates struck out")},
+    //: %1 is the digit a chain colour was laid on; it stands at row %2, column %3.
+    std::pair{Phrase::ColouredGreen,
+              QT_TRANSLATE_NOOP("Announcements", "%1 coloured green in row %2, column %3.")},
+    std::pair{Phrase::ColouredPink,
+              QT_TRANSLATE_NOOP("Announcements", "%1 coloured pink in row %2, column %3.")},
+    std::pair{Phrase::ColouredOrange,
+              QT_TRANSLATE_NOOP("Announcements", "%1 coloured orange in row %2, column %3.")},
+    std::pair{Phrase::ColouredPurple,
+              QT_TRANSLATE_NOOP("Announcements", "%1 coloured purple in row %2, column %3.")},
+    std::pair{Phrase::ColourRemoved, QT_TRANSLATE_NOOP("Announcements", "Colour removed.")},
+    std::pair{Phrase::ColoursCleared, QT_TRANSLATE_NOOP("Announcements", "Colours cleared.")},
+    //: A candidate's colour in a cell's reading: %1 is the digit.
+    std::pair{Phrase::CellGreen, QT_TRANSLATE_NOOP("Announcements", "%1 green")},
+    std::pair{Phrase::CellPink, QT_TRANSLATE_NOOP("Announcements", "%1 pink")},
+    std::pair{Phrase::CellOrange, QT_TRANSLATE_NOOP("Announcements", "%1 orange")},
+    std::pair{Phrase::CellPurple, QT_TRANSLATE_NOOP("Announcements", "%1 purple")},
+    //: A cell's reading (%1) followed by the colours of its candidates (%2).
+    std::pair{Phrase::CellColours, QT_TRANSLATE_NOOP("Announcements", "%1; %2")},
+    //: %1 lists where the colour stands ("5 at row 3 column 2, 5 at row 7 column 2").
+    std::pair{Phrase::WhereGreen, QT_TRANSLATE_NOOP("Announcements", "Green: %1.")},
+    std::pair{Phrase::WherePink, QT_TRANSLATE_NOOP("Announcements", "Pink: %1.")},
+    std::pair{Phrase::WhereOrange, QT_TRANSLATE_NOOP("Announcements", "Orange: %1.")},
+    std::pair{Phrase::WherePurple, QT_TRANSLATE_NOOP("Announcements", "Purple: %1.")},
+    std::pair{Phrase::NoGreen, QT_TRANSLATE_NOOP("Announcements", "No candidate is green.")},
+    std::pair{Phrase::NoPink, QT_TRANSLATE_NOOP("Announcements", "No candidate is pink.")},
+    std::pair{Phrase::NoOrange, QT_TRANSLATE_NOOP("Announcements", "No candidate is orange.")},
+    std::pair{Phrase::NoPurple, QT_TRANSLATE_NOOP("Announcements", "No candidate is purple.")},
+    //: One candidate of a colour: digit %1 at row %2, column %3.
+    std::pair{Phrase::ColourPlace, QT_TRANSLATE_NOOP("Announcements", "%1 at row %2 column %3")},
+    std::pair{Phrase::PairGreenPink,
+              QT_TRANSLATE_NOOP("Announcements", "Colours green and pink; Shift and a click lays "
+                                                 "green, Shift and a right click pink")},
+    std::pair{Phrase::PairOrangePurple,
+              QT_TRANSLATE_NOOP("Announcements", "Colours orange and purple; Shift and a click "
+                                                 "lays orange, Shift and a right click purple")},
+    std::pair{
+        Phrase::NoColourPair,
+        QT_TRANSLATE_NOOP("Announcements",
+                          "No colours chosen; A chooses green and pink, B orange and purple")},
+    //: Between the items of a list said by Orca.
+    std::pair{Phrase::ListSeparator, QT_TRANSLATE_NOOP("Announcements", ", ")},
+    //: Two sentences said one after the other.
+    std::pair{Phrase::TwoSentences, QT_TRANSLATE_NOOP("Announcements", "%1 %2")},
 };
 
 QString digits(const std::vector<int>& list) {
@@ -175,6 +218,8 @@ QString sayCounted(Phrase phrase, int count, const QStringList& a) {
 }
 
 QString reading(const Cell& cell) {
+    static constexpr std::array kCellColours{Phrase::CellGreen, Phrase::CellPink,
+                                             Phrase::CellOrange, Phrase::CellPurple};
     QString shows;
     if (cell.digit != 0) {
         shows = QString::number(cell.digit);
@@ -184,7 +229,42 @@ QString reading(const Cell& cell) {
         if (!cell.struck.empty())
             shows += say(Phrase::StruckOut, {digits(cell.struck)});
     }
-    return say(Phrase::Cell, {QString::number(cell.row), QString::number(cell.column), shows});
+    const QString text =
+        say(Phrase::Cell, {QString::number(cell.row), QString::number(cell.column), shows});
+    if (cell.colours.empty())
+        return text;
+    QStringList each;
+    for (const auto& [digit, colour] : cell.colours)
+        each.append(say(kCellColours[std::size_t(colour - 1)], {QString::number(digit)}));
+    return say(Phrase::CellColours, {text, each.join(say(Phrase::ListSeparator))});
+}
+
+QString coloured(int colour, int digit, int row, int column) {
+    static constexpr std::array kColoured{Phrase::ColouredGreen, Phrase::ColouredPink,
+                                          Phrase::ColouredOrange, Phrase::ColouredPurple};
+    return say(kColoured[std::size_t(colour - 1)],
+               {QString::number(digit), QString::number(row), QString::number(column)});
+}
+
+QString colourWhere(const ColourPlaces& first, const ColourPlaces& partner) {
+    static constexpr std::array kWhere{Phrase::WhereGreen, Phrase::WherePink, Phrase::WhereOrange,
+                                       Phrase::WherePurple};
+    static constexpr std::array kNone{Phrase::NoGreen, Phrase::NoPink, Phrase::NoOrange,
+                                      Phrase::NoPurple};
+    QStringList sentences;
+    for (const ColourPlaces* colour : {&first, &partner}) {
+        const auto index = std::size_t(colour->colour - 1);
+        if (colour->places.empty()) {
+            sentences.append(say(kNone[index]));
+            continue;
+        }
+        QStringList each;
+        for (const HintedCandidate& c : colour->places)
+            each.append(say(Phrase::ColourPlace, {QString::number(c.digit), QString::number(c.row),
+                                                  QString::number(c.column)}));
+        sentences.append(say(kWhere[index], {each.join(say(Phrase::ListSeparator))}));
+    }
+    return say(Phrase::TwoSentences, {sentences[0], sentences[1]});
 }
 
 QString enteredExcluded(const Cell& cell, int peerRow, int peerColumn) {

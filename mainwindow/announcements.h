@@ -73,6 +73,33 @@ enum class Phrase {
     StruckCandidates,
     OneStruckCandidate,
     NoStruckCandidates,
+    // Chain colours, each colour with sentences of its own: laid, in a cell's reading, and
+    // where it stands.
+    ColouredGreen,
+    ColouredPink,
+    ColouredOrange,
+    ColouredPurple,
+    ColourRemoved,
+    ColoursCleared,
+    CellGreen,
+    CellPink,
+    CellOrange,
+    CellPurple,
+    CellColours,
+    WhereGreen,
+    WherePink,
+    WhereOrange,
+    WherePurple,
+    NoGreen,
+    NoPink,
+    NoOrange,
+    NoPurple,
+    ColourPlace,
+    PairGreenPink,
+    PairOrangePurple,
+    NoColourPair,
+    ListSeparator,
+    TwoSentences,
 };
 
 // The phrase in the player's language with its %1, %2 ... filled in; sayCounted fills %n with
@@ -88,9 +115,13 @@ struct Cell {
     int digit = 0; // 0 while empty
     std::vector<int> candidates;
     std::vector<int> struck;
+    // The chain colours on its shown candidates, as (digit, colour 1 to 4: green, pink, orange,
+    // purple), by digit.
+    std::vector<std::pair<int, int>> colours;
 };
 
-// "Row 3, column 2: 7", "Row 3, column 2: empty, candidates 4 9, struck out 2".
+// "Row 3, column 2: 7", "Row 3, column 2: empty, candidates 4 9, struck out 2", and "; 5 green"
+// for its colours.
 QString reading(const Cell& cell);
 
 // A digit entered where a peer at (peerRow, peerColumn) holds it already.
@@ -121,6 +152,17 @@ QString filterTwo(int cells);
 
 // Where the filter's digit (0 for the cells with two candidates) can go in the row, the column
 // and the block of one cell; a unit that holds the digit says so instead.
+// A chain colour (1 to 4: green, pink, orange, purple) laid on digit at (row, column).
+QString coloured(int colour, int digit, int row, int column);
+
+// Where the candidates of a pair's two colours stand, each as (row, column, digit) in reading
+// order: "Green: 5 at row 3 column 2. Pink: none."
+struct ColourPlaces {
+    int colour; // 1 to 4
+    std::vector<HintedCandidate> places;
+};
+QString colourWhere(const ColourPlaces& first, const ColourPlaces& partner);
+
 struct Where {
     int digit = 0;
     int row = 0;

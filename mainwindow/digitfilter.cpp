@@ -1,38 +1,8 @@
 #include "digitfilter.h"
 
 #include "announcements.h"
-#include "boardgrid.h"
 
 namespace filter = board::filter;
-
-void DigitFilter::toggle(int which) {
-    if (m_which == which)
-        m_which.reset();
-    else
-        m_which = which;
-    refresh();
-}
-
-void DigitFilter::refresh() {
-    // A filter that is off and has cleared its marks costs an action nothing.
-    if (!m_which && !m_marked)
-        return;
-    const filter::Marks marks = m_which ? filter::marks(m_board, *m_which) : filter::Marks{};
-    const QColor candidateFill = QColor::fromRgb(kCandidateFill);
-    const QColor cellFill = QColor::fromRgb(kCellFill);
-    for (int grid = 1; grid <= board::kCellCount; ++grid) {
-        CellPanel& cell = m_grid.cellOfGrid(grid);
-        const filter::CellMark mark = marks.cells[static_cast<std::size_t>(grid)];
-        cell.setFill(mark == filter::CellMark::Holds ? std::optional(cellFill)
-                     : mark == filter::CellMark::Two ? std::optional(candidateFill)
-                                                     : std::nullopt);
-        for (int d = 1; d <= 9; ++d) {
-            m_grid.candidate(cell.panel(), d)
-                .setFill(marks.candidate(grid, d) ? std::optional(candidateFill) : std::nullopt);
-        }
-    }
-    m_marked = m_which.has_value();
-}
 
 bool DigitFilter::marks(int row, int column) const {
     return m_which && filter::marksCell(m_board, *m_which, board::gridIndex(row, column));

@@ -7,12 +7,10 @@
 
 #include <optional>
 
-class BoardGrid;
-
 // A view beside the board that marks where one digit can still go, or the cells down to two
 // candidates. It holds only which of those is on; what to mark comes from the board's rules
-// (board/filterrules.h), and it tells the controls through their fills. It writes no log line
-// and Undo never touches it.
+// (board/filterrules.h), and the views paint them (boardviews.h). It writes no log line and
+// Undo never touches it.
 class DigitFilter {
 public:
     // The setting that marks the cells with exactly two viable candidates.
@@ -23,15 +21,17 @@ public:
     static constexpr QRgb kCandidateFill = qRgb(128, 192, 255);
     static constexpr QRgb kCellFill = qRgb(96, 168, 240);
 
-    DigitFilter(const board::PuzzleBoard& board, const BoardGrid& grid)
-        : m_board(board), m_grid(grid) {}
+    explicit DigitFilter(const board::PuzzleBoard& board) : m_board(board) {}
 
     // The digit filtered, kTwoCandidates, or nothing while the filter is off.
     std::optional<int> which() const { return m_which; }
     // Turns the filter on `which` on, or off when it is on already; another setting replaces it.
-    void toggle(int which);
-    // Brings the marks up to date with the board; called after every action on it.
-    void refresh();
+    void toggle(int which) {
+        if (m_which == which)
+            m_which.reset();
+        else
+            m_which = which;
+    }
 
     // Whether the cell at (row, column) is marked: it holds the digit or can take it, or it has
     // two viable candidates.
@@ -46,7 +46,5 @@ public:
 
 private:
     const board::PuzzleBoard& m_board;
-    const BoardGrid& m_grid;
     std::optional<int> m_which;
-    bool m_marked = false; // whether any control holds a mark of the filter
 };

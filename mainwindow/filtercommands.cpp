@@ -4,11 +4,11 @@
 #include "announcements.h"
 
 void TForm1::toggleFilter(int which) {
-    if (!m_filter)
-        m_filter = std::make_unique<DigitFilter>(m_board, m_grid);
-    m_filter->toggle(which);
+    DigitFilter& filter = m_views.makeFilter();
+    filter.toggle(which);
+    m_views.refresh();
     if (accessibility::isListening())
-        accessibility::willDo(*this, accessibility::Deed::Say, nullptr, m_filter->stateSentence());
+        accessibility::willDo(*this, accessibility::Deed::Say, nullptr, filter.stateSentence());
 }
 
 void TForm1::filterByMiddleClick(int digit) {
@@ -22,10 +22,10 @@ void TForm1::sayWhere() {
         return;
     using announcements::Phrase;
     QString sentence;
-    if (m_filter == nullptr || !m_filter->which())
+    if (digitFilter() == nullptr || !digitFilter()->which())
         sentence = announcements::say(Phrase::NoFilter);
     else if (const CellPanel* cell = cellInQuestion())
-        sentence = m_filter->whereSentence(cell->row(), cell->column());
+        sentence = digitFilter()->whereSentence(cell->row(), cell->column());
     else
         sentence = announcements::say(Phrase::NoCellChosen);
     accessibility::willDo(*this, accessibility::Deed::Say, nullptr, sentence);
@@ -34,7 +34,7 @@ void TForm1::sayWhere() {
 void TForm1::jumpToMarked(shortcuts::Step step) {
     using announcements::Phrase;
     using shortcuts::Step;
-    if (m_filter == nullptr || !m_filter->which()) {
+    if (digitFilter() == nullptr || !digitFilter()->which()) {
         if (accessibility::isListening())
             accessibility::willDo(*this, accessibility::Deed::Say, nullptr,
                                   announcements::say(Phrase::NoFilter));
@@ -48,7 +48,7 @@ void TForm1::jumpToMarked(shortcuts::Step step) {
     int column = board::gridColumn(start) + columnStep;
     for (; (rowStep != 0 || columnStep != 0) && row >= 1 && row <= 9 && column >= 1 && column <= 9;
          row += rowStep, column += columnStep) {
-        if (m_filter->marks(row, column))
+        if (digitFilter()->marks(row, column))
             return m_cursor.moveTo(board::gridIndex(row, column));
     }
     // None that way: the cursor stays (showing where it is, if it was hidden), and says so.

@@ -7,9 +7,29 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+namespace {
+
+// The digit of the number row that a colour key stands on. With Shift, or on a layout that needs
+// Shift for digits, the row's keys give other symbols ("#" for Shift+3, "&" for 1), which name
+// no binding; the row sits at the same scan codes (10 to 19, X's numbering, which Wayland
+// shares) on every layout.
+int digitRowKey(const QKeyEvent& event) {
+    constexpr quint32 kFirst = 10;
+    constexpr quint32 kZero = 19;
+    const quint32 code = event.nativeScanCode();
+    const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier;
+    if ((event.modifiers() & chord) != chord || shortcuts::isDigitKey(event.key()) ||
+        code < kFirst || code > kZero)
+        return event.key();
+    return code == kZero ? Qt::Key_0 : Qt::Key_1 + int(code - kFirst);
+}
+
+} // namespace
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
     using shortcuts::Action;
-    const std::optional<shortcuts::Hit> hit = shortcuts::match(event->key(), event->modifiers());
+    const std::optional<shortcuts::Hit> hit =
+        shortcuts::match(digitRowKey(*event), event->modifiers());
     if (!hit || (hit->action == Action::HideCursor && !m_cursor.isShown())) {
         QWidget::keyPressEvent(event);
         return;
@@ -64,6 +84,17 @@ void TForm1::runShortcut(shortcuts::Hit hit) {
         return sayWhere();
     case Action::JumpToMarked:
         return jumpToMarked(hit.step);
+    case Action::ColourPairA:
+        return chooseColourPair(board::ChainColour::A);
+    case Action::ColourPairB:
+        return chooseColourPair(board::ChainColour::B);
+    case Action::ColourDigit:
+    case Action::PartnerDigit:
+        return colourByKey(hit.digit, hit.action == Action::PartnerDigit);
+    case Action::ColourWhere:
+        return sayColours();
+    case Action::ClearColours:
+        return clearColours(true);
     }
 }
 

@@ -176,7 +176,7 @@ bool TForm1::layPositionText(const QString& text, const Origin& origin) {
     QWidget& gridFrame = m_grid.frame();
     gridFrame.hide(); // laid as a puzzle is, see layDigits
     const int struck = m_board.loadPosition(read->position);
-    boardChanged();
+    puzzleLaid();
     gridFrame.show();
     if (accessibility::isListening()) {
         const QString source = origin.source();
@@ -205,7 +205,7 @@ void TForm1::layDigits(const board::PuzzleDigits& digits, const QString& source)
     gridFrame.hide();
     accessibility::willDo(*this, accessibility::Deed::Laid, nullptr, source);
     m_board.loadPuzzle(digits);
-    boardChanged();
+    puzzleLaid();
     gridFrame.show();
 }
 

@@ -23,6 +23,14 @@ enum class Action {
     Filter,       // digit 1..9, or 0 for the cells with two candidates
     FilterWhere,  // says where the filtered digit can go around the cell in question
     JumpToMarked, // the cursor to the nearest cell the filter marks, in its row or column
+    // Chain colours, a second view: the pair that Shift and a click lays, a colour on a digit of
+    // the cell in question, where the pair's colours stand, and all colours off.
+    ColourPairA,
+    ColourPairB,
+    ColourDigit,
+    PartnerDigit,
+    ColourWhere,
+    ClearColours,
 };
 
 // Which way a key moves the cursor.
@@ -42,7 +50,7 @@ struct Binding {
 };
 
 // The keypad's digits and arrows count as the main row's. Shift is ignored with digits, since some
-// keyboards need it to type them.
+// keyboards need it to type them, unless a binding asks for it.
 inline constexpr std::array kBindings{
     Binding{Qt::Key_1, Qt::Key_9, Qt::NoModifier, Action::EnterDigit},
     Binding{Qt::Key_1, Qt::Key_9, Qt::ControlModifier, Action::StrikeDigit},
@@ -82,6 +90,13 @@ inline constexpr std::array kBindings{
             Step::Up, Held::Repeats},
     Binding{Qt::Key_Down, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier,
             Action::JumpToMarked, Step::Down, Held::Repeats},
+    Binding{Qt::Key_A, Qt::Key_A, Qt::NoModifier, Action::ColourPairA},
+    Binding{Qt::Key_B, Qt::Key_B, Qt::NoModifier, Action::ColourPairB},
+    Binding{Qt::Key_1, Qt::Key_9, Qt::ControlModifier | Qt::AltModifier, Action::ColourDigit},
+    Binding{Qt::Key_1, Qt::Key_9, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
+            Action::PartnerDigit},
+    Binding{Qt::Key_0, Qt::Key_0, Qt::ControlModifier | Qt::AltModifier, Action::ClearColours},
+    Binding{Qt::Key_C, Qt::Key_C, Qt::AltModifier, Action::ColourWhere},
 };
 
 struct Hit {
@@ -95,10 +110,7 @@ constexpr bool isDigitKey(int key) {
     return key >= Qt::Key_0 && key <= Qt::Key_9;
 }
 
-constexpr std::optional<Hit> match(int key, Qt::KeyboardModifiers modifiers) {
-    modifiers &= ~Qt::KeyboardModifiers(Qt::KeypadModifier);
-    if (isDigitKey(key))
-        modifiers &= ~Qt::KeyboardModifiers(Qt::ShiftModifier);
+constexpr std::optional<Hit> matchExactly(int key, Qt::KeyboardModifiers modifiers) {
     for (const Binding& binding : kBindings) {
         if (key >= binding.first && key <= binding.last && modifiers == binding.modifiers) {
             const bool digits = binding.first != binding.last;
@@ -106,6 +118,13 @@ constexpr std::optional<Hit> match(int key, Qt::KeyboardModifiers modifiers) {
         }
     }
     return std::nullopt;
+}
+
+constexpr std::optional<Hit> match(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if (const auto hit = matchExactly(key, modifiers); hit || !isDigitKey(key))
+        return hit;
+    return matchExactly(key, modifiers & ~Qt::KeyboardModifiers(Qt::ShiftModifier));
 }
 
 } // namespace shortcuts

@@ -317,6 +317,113 @@
         <source>no candidates struck out</source>
         <translation>žádný vyškrtnutý kandidát</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%1 obarven zeleně v řádku %2, sloupci %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%1 obarven růžově v řádku %2, sloupci %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%1 obarven oranžově v řádku %2, sloupci %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%1 obarven fialově v řádku %2, sloupci %3.</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>Barva odebrána.</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>Barvy vymazány.</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1 zelený</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1 růžový</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1 oranžový</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1 fialový</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>Zelená: %1.</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>Růžová: %1.</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>Oranžová: %1.</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>Fialová: %1.</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>Žádný kandidát není zelený.</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>Žádný kandidát není růžový.</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>Žádný kandidát není oranžový.</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>Žádný kandidát není fialový.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%1 v řádku %2 sloupci %3</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>Barvy zelená a růžová; Shift a klepnutí kladou zelenou, Shift a pravé klepnutí růžovou</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>Barvy oranžová a fialová; Shift a klepnutí kladou oranžovou, Shift a pravé klepnutí fialovou</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>Žádné barvy nevybrány; A vybírá zelenou a růžovou, B oranžovou a fialovou</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -791,6 +898,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>Přetažený obrázek je webová adresa. Nejdřív obrázek uložte, pak přetáhněte uložený soubor.</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – zelená a růžová</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – oranžová a fialová</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,113 @@
         <source>no candidates struck out</source>
         <translation>keine Kandidaten gestrichen</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%1 in Zeile %2, Spalte %3 grün gefärbt.</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%1 in Zeile %2, Spalte %3 rosa gefärbt.</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%1 in Zeile %2, Spalte %3 orange gefärbt.</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%1 in Zeile %2, Spalte %3 lila gefärbt.</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>Farbe entfernt.</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>Farben gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1 grün</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1 rosa</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1 orange</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1 lila</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>Grün: %1.</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>Rosa: %1.</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>Orange: %1.</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>Lila: %1.</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>Kein Kandidat ist grün.</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>Kein Kandidat ist rosa.</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>Kein Kandidat ist orange.</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>Kein Kandidat ist lila.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%1 in Zeile %2 Spalte %3</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>Farben Grün und Rosa; Umschalt und ein Klick legt Grün, Umschalt und ein Rechtsklick Rosa</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>Farben Orange und Lila; Umschalt und ein Klick legt Orange, Umschalt und ein Rechtsklick Lila</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>Keine Farben gewählt; A wählt Grün und Rosa, B Orange und Lila</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -780,6 +887,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>Das abgelegte Bild ist eine Webadresse. Erst das Bild speichern, dann die gespeicherte Datei hierher ziehen.</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – Grün und Rosa</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – Orange und Lila</translation>
     </message>
 </context>
 <context>

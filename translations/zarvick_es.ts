@@ -312,6 +312,113 @@
         <source>no candidates struck out</source>
         <translation>ningún candidato tachado</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%1 coloreado de verde en la fila %2, columna %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%1 coloreado de rosa en la fila %2, columna %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%1 coloreado de naranja en la fila %2, columna %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%1 coloreado de morado en la fila %2, columna %3.</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>Color quitado.</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>Colores borrados.</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1 verde</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1 rosa</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1 naranja</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1 morado</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>Verde: %1.</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>Rosa: %1.</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>Naranja: %1.</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>Morado: %1.</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>Ningún candidato es verde.</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>Ningún candidato es rosa.</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>Ningún candidato es naranja.</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>Ningún candidato es morado.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%1 en la fila %2 columna %3</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>Colores verde y rosa; Mayús y un clic ponen verde, Mayús y un clic derecho rosa</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>Colores naranja y morado; Mayús y un clic ponen naranja, Mayús y un clic derecho morado</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>Ningún color elegido; A elige verde y rosa, B naranja y morado</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -780,6 +887,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>La imagen soltada es una dirección web. Guarde primero la imagen y luego suelte el archivo guardado.</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – verde y rosa</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – naranja y morado</translation>
     </message>
 </context>
 <context>

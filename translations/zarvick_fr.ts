@@ -312,6 +312,113 @@
         <source>no candidates struck out</source>
         <translation>aucun candidat barré</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%1 coloré en vert en ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%1 coloré en rose en ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%1 coloré en orange en ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%1 coloré en violet en ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>Couleur retirée.</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>Couleurs effacées.</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1 vert</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1 rose</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1 orange</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1 violet</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>Vert : %1.</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>Rose : %1.</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>Orange : %1.</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>Violet : %1.</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>Aucun candidat n’est vert.</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>Aucun candidat n’est rose.</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>Aucun candidat n’est orange.</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>Aucun candidat n’est violet.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%1 en ligne %2 colonne %3</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>Couleurs vert et rose ; Maj et un clic posent le vert, Maj et un clic droit le rose</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>Couleurs orange et violet ; Maj et un clic posent l’orange, Maj et un clic droit le violet</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>Aucune couleur choisie ; A choisit vert et rose, B orange et violet</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -780,6 +887,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>L’image déposée est une adresse web. Enregistrez d’abord l’image, puis déposez le fichier enregistré.</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – vert et rose</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – orange et violet</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,113 @@
         <source>no candidates struck out</source>
         <translation>nessun candidato barrato</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%1 colorato di verde in riga %2, colonna %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%1 colorato di rosa in riga %2, colonna %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%1 colorato di arancione in riga %2, colonna %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%1 colorato di viola in riga %2, colonna %3.</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>Colore tolto.</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>Colori cancellati.</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1 verde</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1 rosa</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1 arancione</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1 viola</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>Verde: %1.</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>Rosa: %1.</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>Arancione: %1.</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>Viola: %1.</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>Nessun candidato è verde.</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>Nessun candidato è rosa.</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>Nessun candidato è arancione.</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>Nessun candidato è viola.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%1 in riga %2 colonna %3</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>Colori verde e rosa; Maiusc e un clic mettono il verde, Maiusc e un clic destro il rosa</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>Colori arancione e viola; Maiusc e un clic mettono l’arancione, Maiusc e un clic destro il viola</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>Nessun colore scelto; A sceglie verde e rosa, B arancione e viola</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -780,6 +887,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>L’immagine trascinata è un indirizzo web. Salva prima l’immagine, poi trascina il file salvato.</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – verde e rosa</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – arancione e viola</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,113 @@
         <source>no candidates struck out</source>
         <translation>消した候補なし</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%2行目%3列目の%1を緑に塗りました。</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%2行目%3列目の%1をピンクに塗りました。</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%2行目%3列目の%1をオレンジに塗りました。</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%2行目%3列目の%1を紫に塗りました。</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>色を外しました。</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>すべての色を消しました。</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1は緑</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1はピンク</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1はオレンジ</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1は紫</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>緑：%1。</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>ピンク：%1。</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>オレンジ：%1。</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>紫：%1。</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>緑の候補はありません。</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>ピンクの候補はありません。</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>オレンジの候補はありません。</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>紫の候補はありません。</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%2行目%3列目の%1</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>色は緑とピンク。Shift＋クリックで緑、Shift＋右クリックでピンク</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>色はオレンジと紫。Shift＋クリックでオレンジ、Shift＋右クリックで紫</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>色が選ばれていません。Aで緑とピンク、Bでオレンジと紫を選びます</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -770,6 +877,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>ドロップした画像はWebアドレスです。まず画像を保存して、保存したファイルをドロップしてください。</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – 緑とピンク</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – オレンジと紫</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,113 @@
         <source>no candidates struck out</source>
         <translation>geen kandidaten weggestreept</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%1 groen gekleurd in rij %2, kolom %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%1 roze gekleurd in rij %2, kolom %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%1 oranje gekleurd in rij %2, kolom %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%1 paars gekleurd in rij %2, kolom %3.</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>Kleur weggehaald.</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>Kleuren gewist.</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1 groen</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1 roze</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1 oranje</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1 paars</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>Groen: %1.</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>Roze: %1.</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>Oranje: %1.</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>Paars: %1.</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>Geen kandidaat is groen.</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>Geen kandidaat is roze.</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>Geen kandidaat is oranje.</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>Geen kandidaat is paars.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%1 in rij %2 kolom %3</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>Kleuren groen en roze; Shift en een klik leggen groen, Shift en een rechtsklik roze</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>Kleuren oranje en paars; Shift en een klik leggen oranje, Shift en een rechtsklik paars</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>Geen kleuren gekozen; A kiest groen en roze, B oranje en paars</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -780,6 +887,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>De gesleepte afbeelding is een webadres. Sla eerst de afbeelding op en sleep dan het opgeslagen bestand hierheen.</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – groen en roze</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – oranje en paars</translation>
     </message>
 </context>
 <context>

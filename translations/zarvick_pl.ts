@@ -317,6 +317,113 @@
         <source>no candidates struck out</source>
         <translation>bez skreślonych kandydatów</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%1 pokolorowano na zielono w wierszu %2, kolumnie %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%1 pokolorowano na różowo w wierszu %2, kolumnie %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%1 pokolorowano na pomarańczowo w wierszu %2, kolumnie %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%1 pokolorowano na fioletowo w wierszu %2, kolumnie %3.</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>Usunięto kolor.</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>Wyczyszczono kolory.</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1 zielony</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1 różowy</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1 pomarańczowy</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1 fioletowy</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>Zielony: %1.</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>Różowy: %1.</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>Pomarańczowy: %1.</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>Fioletowy: %1.</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>Żaden kandydat nie jest zielony.</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>Żaden kandydat nie jest różowy.</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>Żaden kandydat nie jest pomarańczowy.</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>Żaden kandydat nie jest fioletowy.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%1 w wierszu %2 kolumnie %3</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>Kolory zielony i różowy; Shift i kliknięcie kładą zielony, Shift i prawy klik różowy</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>Kolory pomarańczowy i fioletowy; Shift i kliknięcie kładą pomarańczowy, Shift i prawy klik fioletowy</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>Nie wybrano kolorów; A wybiera zielony i różowy, B pomarańczowy i fioletowy</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -791,6 +898,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>Przeciągnięty obraz to adres internetowy. Najpierw zapisz obraz, potem przeciągnij zapisany plik.</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – zielony i różowy</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – pomarańczowy i fioletowy</translation>
     </message>
 </context>
 <context>

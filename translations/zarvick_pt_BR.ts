@@ -312,6 +312,113 @@
         <source>no candidates struck out</source>
         <translation>nenhum candidato riscado</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%1 colorido de verde na linha %2, coluna %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%1 colorido de rosa na linha %2, coluna %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%1 colorido de laranja na linha %2, coluna %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%1 colorido de roxo na linha %2, coluna %3.</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>Cor removida.</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>Cores apagadas.</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1 verde</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1 rosa</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1 laranja</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1 roxo</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>Verde: %1.</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>Rosa: %1.</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>Laranja: %1.</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>Roxo: %1.</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>Nenhum candidato em verde.</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>Nenhum candidato em rosa.</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>Nenhum candidato em laranja.</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>Nenhum candidato em roxo.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%1 na linha %2 coluna %3</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>Cores verde e rosa; Shift e um clique põem verde, Shift e um clique direito rosa</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>Cores laranja e roxo; Shift e um clique põem laranja, Shift e um clique direito roxo</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>Nenhuma cor escolhida; A escolhe verde e rosa, B laranja e roxo</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -780,6 +887,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>A imagem arrastada é um endereço da web. Salve a imagem primeiro e depois arraste o arquivo salvo.</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – verde e rosa</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – laranja e roxo</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,113 @@
         <source>no candidates struck out</source>
         <translation>вычеркнутых кандидатов нет</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%1 окрашен в зелёный в строке %2, столбце %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%1 окрашен в розовый в строке %2, столбце %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%1 окрашен в оранжевый в строке %2, столбце %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%1 окрашен в фиолетовый в строке %2, столбце %3.</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>Цвет снят.</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>Цвета сброшены.</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1 зелёный</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1 розовый</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1 оранжевый</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1 фиолетовый</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>Зелёный: %1.</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>Розовый: %1.</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>Оранжевый: %1.</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>Фиолетовый: %1.</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>Зелёных кандидатов нет.</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>Розовых кандидатов нет.</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>Оранжевых кандидатов нет.</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>Фиолетовых кандидатов нет.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%1 в строке %2 столбце %3</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>Цвета зелёный и розовый; Shift и щелчок ставят зелёный, Shift и правый щелчок — розовый</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>Цвета оранжевый и фиолетовый; Shift и щелчок ставят оранжевый, Shift и правый щелчок — фиолетовый</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>Цвета не выбраны; A выбирает зелёный и розовый, B — оранжевый и фиолетовый</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -791,6 +898,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>Перетащенное изображение — это веб-адрес. Сначала сохраните изображение, затем перетащите сохранённый файл.</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – зелёный и розовый</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – оранжевый и фиолетовый</translation>
     </message>
 </context>
 <context>

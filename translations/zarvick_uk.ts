@@ -317,6 +317,113 @@
         <source>no candidates struck out</source>
         <translation>немає викреслених кандидатів</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>%1 пофарбовано в зелений у рядку %2, стовпці %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>%1 пофарбовано в рожевий у рядку %2, стовпці %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>%1 пофарбовано в помаранчевий у рядку %2, стовпці %3.</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>%1 пофарбовано у фіолетовий у рядку %2, стовпці %3.</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>Колір знято.</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>Кольори скинуто.</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1 зелений</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1 рожевий</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1 помаранчевий</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1 фіолетовий</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>Зелений: %1.</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>Рожевий: %1.</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>Помаранчевий: %1.</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>Фіолетовий: %1.</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>Зелених кандидатів немає.</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>Рожевих кандидатів немає.</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>Помаранчевих кандидатів немає.</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>Фіолетових кандидатів немає.</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>%1 у рядку %2 стовпці %3</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>Кольори зелений і рожевий; Shift і клацання ставлять зелений, Shift і праве клацання — рожевий</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>Кольори помаранчевий і фіолетовий; Shift і клацання ставлять помаранчевий, Shift і праве клацання — фіолетовий</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>Кольори не вибрано; A вибирає зелений і рожевий, B — помаранчевий і фіолетовий</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -791,6 +898,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>Перетягнуте зображення — це вебадреса. Спершу збережіть зображення, потім перетягніть збережений файл.</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – зелений і рожевий</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – помаранчевий і фіолетовий</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,113 @@
         <source>no candidates struck out</source>
         <translation>没有划掉候选数</translation>
     </message>
+    <message>
+        <source>%1 coloured green in row %2, column %3.</source>
+        <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
+        <translation>第%2行第%3列的%1已涂成绿色。</translation>
+    </message>
+    <message>
+        <source>%1 coloured pink in row %2, column %3.</source>
+        <translation>第%2行第%3列的%1已涂成粉色。</translation>
+    </message>
+    <message>
+        <source>%1 coloured orange in row %2, column %3.</source>
+        <translation>第%2行第%3列的%1已涂成橙色。</translation>
+    </message>
+    <message>
+        <source>%1 coloured purple in row %2, column %3.</source>
+        <translation>第%2行第%3列的%1已涂成紫色。</translation>
+    </message>
+    <message>
+        <source>Colour removed.</source>
+        <translation>已去掉颜色。</translation>
+    </message>
+    <message>
+        <source>Colours cleared.</source>
+        <translation>已清除所有颜色。</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>A candidate&apos;s colour in a cell&apos;s reading: %1 is the digit.</extracomment>
+        <translation>%1绿色</translation>
+    </message>
+    <message>
+        <source>%1 pink</source>
+        <translation>%1粉色</translation>
+    </message>
+    <message>
+        <source>%1 orange</source>
+        <translation>%1橙色</translation>
+    </message>
+    <message>
+        <source>%1 purple</source>
+        <translation>%1紫色</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A cell&apos;s reading (%1) followed by the colours of its candidates (%2).</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>Green: %1.</source>
+        <extracomment>%1 lists where the colour stands (&quot;5 at row 3 column 2, 5 at row 7 column 2&quot;).</extracomment>
+        <translation>绿色：%1。</translation>
+    </message>
+    <message>
+        <source>Pink: %1.</source>
+        <translation>粉色：%1。</translation>
+    </message>
+    <message>
+        <source>Orange: %1.</source>
+        <translation>橙色：%1。</translation>
+    </message>
+    <message>
+        <source>Purple: %1.</source>
+        <translation>紫色：%1。</translation>
+    </message>
+    <message>
+        <source>No candidate is green.</source>
+        <translation>没有绿色的候选数。</translation>
+    </message>
+    <message>
+        <source>No candidate is pink.</source>
+        <translation>没有粉色的候选数。</translation>
+    </message>
+    <message>
+        <source>No candidate is orange.</source>
+        <translation>没有橙色的候选数。</translation>
+    </message>
+    <message>
+        <source>No candidate is purple.</source>
+        <translation>没有紫色的候选数。</translation>
+    </message>
+    <message>
+        <source>%1 at row %2 column %3</source>
+        <extracomment>One candidate of a colour: digit %1 at row %2, column %3.</extracomment>
+        <translation>第%2行第%3列的%1</translation>
+    </message>
+    <message>
+        <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
+        <translation>颜色为绿色和粉色；Shift加单击涂绿色，Shift加右击涂粉色</translation>
+    </message>
+    <message>
+        <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
+        <translation>颜色为橙色和紫色；Shift加单击涂橙色，Shift加右击涂紫色</translation>
+    </message>
+    <message>
+        <source>No colours chosen; A chooses green and pink, B orange and purple</source>
+        <translation>未选择颜色；按A选绿色和粉色，按B选橙色和紫色</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said by Orca.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences said one after the other.</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -770,6 +877,16 @@
     <message>
         <source>The dropped picture is a web address. Save the picture first, then drop the saved file.</source>
         <translation>拖放的图片是一个网址。请先保存图片，再拖放保存的文件。</translation>
+    </message>
+    <message>
+        <source> – green and pink</source>
+        <extracomment>Added to the window&apos;s title while the colours green and pink are chosen.</extracomment>
+        <translation> – 绿色和粉色</translation>
+    </message>
+    <message>
+        <source> – orange and purple</source>
+        <extracomment>Added to the window&apos;s title while the colours orange and purple are chosen.</extracomment>
+        <translation> – 橙色和紫色</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@ using platform::SystemColor;
 using platform::systemColor;
 
 namespace {
+constexpr int kRingWidth = 2;
+
 // All candidates share a handful of font sizes; building a QFont per paint would dominate.
 const QFont& arialOfPoints(int points) {
     static std::map<int, QFont> fonts;
@@ -75,6 +77,13 @@ void TSpeedButton::setFill(std::optional<QColor> fill) {
     update();
 }
 
+void TSpeedButton::setRing(std::optional<QColor> ring) {
+    if (ring == m_ring)
+        return;
+    m_ring = ring;
+    update();
+}
+
 void TSpeedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, face());
@@ -85,13 +94,19 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
 // The key is compared field by field: a whole board repaints 729 faces, and formatting a text
 // key for each cost more than copying the face.
 QPixmap TSpeedButton::face() const {
-    using Key = std::tuple<QString, QRgb, int, bool, int, int, qreal, std::optional<QRgb>>;
+    using Key = std::tuple<QString, QRgb, int, bool, int, int, qreal, std::optional<QRgb>,
+                           std::optional<QRgb>>;
     static std::map<Key, QPixmap> faces;
     const qreal ratio = devicePixelRatioF();
-    const Key key{m_caption,   platform::resolve(m_fontColor).rgb(),
-                  m_pointSize, m_down,
-                  width(),     height(),
-                  ratio,       m_fill ? std::optional(m_fill->rgba()) : std::nullopt};
+    const Key key{m_caption,
+                  platform::resolve(m_fontColor).rgb(),
+                  m_pointSize,
+                  m_down,
+                  width(),
+                  height(),
+                  ratio,
+                  m_fill ? std::optional(m_fill->rgba()) : std::nullopt,
+                  m_ring ? std::optional(m_ring->rgba()) : std::nullopt};
     if (const auto found = faces.find(key); found != faces.end())
         return found->second;
     // Faces differ only by caption, colour, size and layout: a few hundred at most. A bound
@@ -114,6 +129,8 @@ QPixmap TSpeedButton::face() const {
                        systemColor(SystemColor::ButtonShadow), 1);
     }
     painter.fillRect(face, m_fill.value_or(systemColor(SystemColor::ButtonFace)));
+    if (m_ring)
+        frame3D(painter, face, *m_ring, *m_ring, kRingWidth);
     painter.setFont(arialOfPoints(m_pointSize));
     painter.setPen(platform::resolve(m_fontColor));
     const QRect textRect = m_down ? rect().translated(1, 1) : rect();
@@ -124,6 +141,8 @@ QPixmap TSpeedButton::face() const {
 }
 
 void TSpeedButton::mousePressEvent(QMouseEvent* event) {
+    if (m_pressFilter && m_pressFilter(event->button(), event->modifiers()))
+        return;
     if (event->button() == Qt::LeftButton) {
         m_pressed = true;
         m_down = true;

@@ -35,6 +35,15 @@ public:
     // the button shows its face.
     const std::optional<QColor>& fill() const { return m_fill; }
     void setFill(std::optional<QColor> fill);
+    // A ring just inside the bevel, for a second view's mark over the first one's fill.
+    const std::optional<QColor>& ring() const { return m_ring; }
+    void setRing(std::optional<QColor> ring);
+
+    // Asked first at every press: a press it takes neither sinks the button nor reaches the
+    // mouse-down and click handlers.
+    void setPressFilter(std::function<bool(Qt::MouseButton, Qt::KeyboardModifiers)> filter) {
+        m_pressFilter = std::move(filter);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,8 +71,10 @@ private:
     platform::ColorSetting m_fontColor = platform::kWindowText;
     int m_pointSize = 10;
     std::optional<QColor> m_fill;
+    std::optional<QColor> m_ring;
     bool m_pressed = false; // a left press began here and has not ended
     bool m_down = false;    // drawn sunken: pressed and the pointer is over the button
+    std::function<bool(Qt::MouseButton, Qt::KeyboardModifiers)> m_pressFilter;
     std::function<void(TSpeedButton&)> m_onClick;
     std::function<void(TSpeedButton&, Qt::MouseButton)> m_onMouseDown;
 };

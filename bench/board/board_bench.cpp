@@ -268,6 +268,30 @@ void BM_FilterToggle(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterToggle)->Arg(5)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Laying a chain colour on a candidate or taking it off, the repaint included; and an entry
+// while a colour lies on the board, which brings every view's marks up to date.
+void BM_ColourToggle(benchmark::State& state) {
+    Fixture& f = fixture();
+    const auto [cell, candidate] = f.emptyCell();
+    for (auto _ : state)
+        state.SetIterationTime(seconds([&] { f.form.toggleColour(*candidate, false); }));
+    f.form.clearColours(true);
+}
+BENCHMARK(BM_ColourToggle)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_EnterColoured(benchmark::State& state) {
+    Fixture& f = fixture();
+    const auto [cell, candidate] = f.emptyCell();
+    f.form.toggleColour(f.form.grid().candidate(board::buttonNumber(81, 1)), false);
+    for (auto _ : state) {
+        state.SetIterationTime(seconds([&] { f.form.SpeedButton1Click(*candidate); }));
+        f.form.btnUnDoClick();
+        Fixture::settle();
+    }
+    f.form.clearColours(true);
+}
+BENCHMARK(BM_EnterColoured)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

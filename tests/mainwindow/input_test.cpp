@@ -618,3 +618,63 @@ TEST_F(InputTest, aReaderThatCannotStartIsNotCalledMissing) {
     EXPECT_EQ(messages, std::vector<std::string>{"No Sudoku grid was found in the picture."});
     qunsetenv("ZARVICK_PICTURE_READER");
 }
+
+TEST_F(InputTest, chainColoursAreAViewThatOnlyANewPuzzleTakesAway) {
+    using board::ChainColour;
+    // Row 1, column 2 of Easy (panel 2) can take 4 and 9; row 5, column 5 (panel 41) is empty.
+    const int four = board::buttonNumber(2, 4);
+    const int nine = board::buttonNumber(2, 9);
+    struct Case {
+        const char* what;
+        std::function<void(Window&)> act;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"an entry in the coloured cell",
+         [](Window& w) { w.form.SpeedButton1Click(w.candidate(four)); }, true},
+        {"an entry and its Undo",
+         [](Window& w) {
+             w.form.SpeedButton1Click(w.candidate(board::buttonNumber(41, 2)));
+             w.key(Qt::Key_Z, Qt::ControlModifier);
+         },
+         true},
+        {"Undo, then Redo",
+         [](Window& w) {
+             w.form.SpeedButton1Click(w.candidate(board::buttonNumber(41, 2)));
+             w.key(Qt::Key_Z, Qt::ControlModifier);
+             w.key(Qt::Key_Y, Qt::ControlModifier);
+         },
+         true},
+        {"a strike-out of the coloured candidate",
+         [](Window& w) { w.form.SpeedButton1MouseDown(w.candidate(four), Qt::RightButton); }, true},
+        {"Blank", [](Window& w) { w.form.btnBlankClick(); }, false},
+        {"Medium", [](Window& w) { w.form.btnMediumClick(); }, false},
+        {"a pasted position",
+         [](Window& w) {
+             QGuiApplication::clipboard()->setText(
+                 QString::fromStdString(board::pencilMarkGrid(w.form.board().position())));
+             w.key(Qt::Key_V, Qt::ControlModifier);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Window w;
+        // Shift with a click lays the first colour, with a right click its partner; a colour key
+        // on the hovered cell lays the same colours.
+        QTest::mouseClick(&w.candidate(four), Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 3));
+        w.pointAt(&w.cell(2));
+        w.key(Qt::Key_9, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        ASSERT_EQ(w.form.views().colourOf(four), ChainColour::A) << c.what;
+        ASSERT_EQ(w.form.views().colourOf(nine), ChainColour::APartner) << c.what;
+        // Neither reached the board: no log line, no mark, no digit.
+        const Observed uncoloured = [] {
+            Window fresh;
+            return fresh.observe(0);
+        }();
+        ASSERT_TRUE(w.observe(0) == uncoloured) << c.what;
+        c.act(w);
+        const auto want = c.kept ? ChainColour::A : ChainColour::None;
+        EXPECT_EQ(w.form.views().colourOf(four), want) << c.what;
+    }
+    EXPECT_EQ(beeps, 0);
+}
