@@ -126,7 +126,8 @@ public:
 
     // Ways in beside the clicks, each ending in the handler its click runs: the keys
     // (keyinput.cpp), the pointer (pointertracking.cpp), the clipboard, files and drops
-    // (puzzleintake.cpp), and the filter's commands (filtercommands.cpp).
+    // (puzzleintake.cpp), the filter's commands (filtercommands.cpp) and the chain colours'
+    // (colourcommands.cpp).
     void runShortcut(shortcuts::Hit hit);
     void pastePuzzle();
     void copyPuzzle() const;

@@ -173,6 +173,27 @@ activate_app() {
 cell_x() { local lefts=(5 243 482); echo $((lefts[($1 - 1) / 3] + 2 + ($1 - 1) % 3 * 76)); }
 cell_y() { local tops=(5 242 479); echo $((tops[($1 - 1) / 3] + 2 + ($1 - 1) % 3 * 76)); }
 
+# board_geometry S: where cells and candidates stand in the client area at the designed layout
+# (S is 0) or in the compact one of size factor S: a cell's corner (corner_x COLUMN, corner_y
+# ROW) and a candidate's centre (pitch_x COLUMN DIGIT, pitch_y ROW DIGIT).
+board_geometry() {
+    s=$1
+    if [ "$s" = 0 ]; then
+        pitch_x() { echo $(($(cell_x "$1") + 13 + ($2 - 1) % 3 * 24)); }
+        pitch_y() { echo $(($(cell_y "$1") + 14 + ($2 - 1) / 3 * 24)); }
+        corner_x() { cell_x "$1"; }
+        corner_y() { cell_y "$1"; }
+        return
+    fi
+    block() { local b=(5 $((9 * s + 34)) $((18 * s + 63))) && echo "${b[($1 - 1) / 3]}"; }
+    in_block() { local o=(0 $((3 * s + 8)) $((6 * s + 16))) && echo "${o[($1 - 1) % 3]}"; }
+    corner_x() { echo $(($(block "$1") + 2 + $(in_block "$1"))); }
+    corner_y() { corner_x "$1"; }
+    candidate_offset() { local o=(2 $((s + 4)) $((2 * s + 6))) && echo "${o[$1]}"; }
+    pitch_x() { echo $(($(corner_x "$1") + $(candidate_offset $((($2 - 1) % 3))) + s / 2)); }
+    pitch_y() { echo $(($(corner_y "$1") + $(candidate_offset $((($2 - 1) / 3))) + s / 2)); }
+}
+
 # Wayland. Skips the test (77) unless the named commands and Qt's Wayland plugin are installed.
 require_wayland() {
     local tool plugins

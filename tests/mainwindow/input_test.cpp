@@ -621,7 +621,8 @@ TEST_F(InputTest, aReaderThatCannotStartIsNotCalledMissing) {
 
 TEST_F(InputTest, chainColoursAreAViewThatOnlyANewPuzzleTakesAway) {
     using board::ChainColour;
-    // Row 1, column 2 of Easy (panel 2) can take 4 and 9; row 5, column 5 (panel 41) is empty.
+    // Row 1, column 2 of Easy (panel 2) can take 4 and 9. Undo and Redo are the end-to-end
+    // test's, which sees every pixel.
     const int four = board::buttonNumber(2, 4);
     const int nine = board::buttonNumber(2, 9);
     struct Case {
@@ -632,19 +633,6 @@ TEST_F(InputTest, chainColoursAreAViewThatOnlyANewPuzzleTakesAway) {
     const Case cases[] = {
         {"an entry in the coloured cell",
          [](Window& w) { w.form.SpeedButton1Click(w.candidate(four)); }, true},
-        {"an entry and its Undo",
-         [](Window& w) {
-             w.form.SpeedButton1Click(w.candidate(board::buttonNumber(41, 2)));
-             w.key(Qt::Key_Z, Qt::ControlModifier);
-         },
-         true},
-        {"Undo, then Redo",
-         [](Window& w) {
-             w.form.SpeedButton1Click(w.candidate(board::buttonNumber(41, 2)));
-             w.key(Qt::Key_Z, Qt::ControlModifier);
-             w.key(Qt::Key_Y, Qt::ControlModifier);
-         },
-         true},
         {"a strike-out of the coloured candidate",
          [](Window& w) { w.form.SpeedButton1MouseDown(w.candidate(four), Qt::RightButton); }, true},
         {"Blank", [](Window& w) { w.form.btnBlankClick(); }, false},
