@@ -173,6 +173,18 @@ activate_app() {
 cell_x() { local lefts=(5 243 482); echo $((lefts[($1 - 1) / 3] + 2 + ($1 - 1) % 3 * 76)); }
 cell_y() { local tops=(5 242 479); echo $((tops[($1 - 1) / 3] + 2 + ($1 - 1) % 3 * 76)); }
 
+# A key, then time for the window to follow it.
+key() {
+    xdotool key "$@"
+    sleep 0.3
+}
+# The pointer off the window (not --sync: it waits for a move that never comes when the pointer
+# is there already), and a screenshot without it.
+outside() { xdotool mousemove 0 0 && sleep 0.2; }
+snap() { outside && import -window root "$E2E_DIR/$1.png"; }
+# click_candidate ROW COLUMN DIGIT [BUTTON], once board_geometry has run.
+click_candidate() { click "$(pitch_x "$2" "$3")" "$(pitch_y "$1" "$3")" "${4:-1}"; }
+
 # board_geometry S: where cells and candidates stand in the client area at the designed layout
 # (S is 0) or in the compact one of size factor S: a cell's corner (corner_x COLUMN, corner_y
 # ROW) and a candidate's centre (pitch_x COLUMN DIGIT, pitch_y ROW DIGIT).
