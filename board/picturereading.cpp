@@ -1,5 +1,7 @@
 #include "picturereading.h"
 
+#include "units.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -61,33 +63,29 @@ std::optional<std::array<int, kCellCount>> readConfidences(std::string_view text
     return values;
 }
 
-bool clash(const PuzzleDigits& digits, int a, int b) {
-    const int rowA = gridRow(a + 1), columnA = gridColumn(a + 1);
-    const int rowB = gridRow(b + 1), columnB = gridColumn(b + 1);
-    return digits[std::size_t(a)] == digits[std::size_t(b)] &&
-           (rowA == rowB || columnA == columnB || blockOf(rowA, columnA) == blockOf(rowB, columnB));
+// Whether the digit at grid index p stands again in a peer.
+bool clashes(const PuzzleDigits& digits, int p) {
+    const std::int8_t digit = digits[std::size_t(p - 1)];
+    return digit != 0 && std::any_of(kPeers[std::size_t(p)].begin(), kPeers[std::size_t(p)].end(),
+                                     [&](std::uint8_t q) { return digits[q - 1u] == digit; });
 }
 
 // Empties the least certain digit that clashes with another, one at a time: dropping one digit
 // may settle several clashes, so the more certain digits are kept wherever they can be.
 void dropClashes(PictureRead& read, const std::array<int, kCellCount>& confidence) {
     for (;;) {
-        int weakest = -1;
-        for (int a = 0; a < kCellCount; ++a) {
-            if (read.digits[std::size_t(a)] == 0)
-                continue;
-            for (int b = 0; b < kCellCount; ++b) {
-                if (a == b || !clash(read.digits, a, b))
-                    continue;
-                // Of equally certain digits, the later cell's is emptied.
-                if (weakest < 0 || confidence[std::size_t(a)] <= confidence[std::size_t(weakest)])
-                    weakest = a;
-            }
+        int weakest = 0;
+        for (int p = 1; p <= kCellCount; ++p) {
+            // Of equally certain digits, the later cell's is emptied.
+            if (clashes(read.digits, p) &&
+                (weakest == 0 ||
+                 confidence[std::size_t(p - 1)] <= confidence[std::size_t(weakest - 1)]))
+                weakest = p;
         }
-        if (weakest < 0)
+        if (weakest == 0)
             return;
-        read.digits[std::size_t(weakest)] = 0;
-        read.unread.push_back(weakest + 1);
+        read.digits[std::size_t(weakest - 1)] = 0;
+        read.unread.push_back(weakest);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "positiontext.h"
 
+#include "units.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -10,7 +12,6 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kCells = kCellCount;
 constexpr std::size_t kCandidateLineLength = 9 * kCells;
-constexpr int kPeerCount = 20;
 
 using CellSets = std::array<CandidateSet, kCellCount>;
 
@@ -25,25 +26,6 @@ bool isDigit(char ch) {
 constexpr CandidateSet bitOf(int digit) {
     return static_cast<CandidateSet>(1u << digit);
 }
-
-// The cells, from 0 in reading order, that share a row, a column or a block with each cell.
-constexpr std::array<std::array<std::uint8_t, kPeerCount>, kCellCount> makePeers() {
-    std::array<std::array<std::uint8_t, kPeerCount>, kCellCount> peers{};
-    for (int p = 1; p <= kCellCount; ++p) {
-        const int row = gridRow(p);
-        const int column = gridColumn(p);
-        int count = 0;
-        for (int q = 1; q <= kCellCount; ++q) {
-            const bool shares = gridRow(q) == row || gridColumn(q) == column ||
-                                blockOf(gridRow(q), gridColumn(q)) == blockOf(row, column);
-            if (shares && q != p)
-                peers[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(count++)] =
-                    static_cast<std::uint8_t>(q - 1);
-        }
-    }
-    return peers;
-}
-constexpr auto kPeers = makePeers();
 
 constexpr const char* kContext = "PositionText";
 
@@ -82,8 +64,8 @@ Position withSingleDigitsPlaced(const CellSets& listed) {
     for (std::size_t cell = 0; cell < kCells; ++cell) {
         const CandidateSet set = listed[cell];
         bool placed = std::popcount(set) == 1;
-        for (const std::uint8_t peer : kPeers[cell]) {
-            if (placed && std::popcount(listed[peer]) > 1 && (listed[peer] & set) != 0)
+        for (const std::uint8_t peer : kPeers[cell + 1]) {
+            if (placed && std::popcount(listed[peer - 1u]) > 1 && (listed[peer - 1u] & set) != 0)
                 placed = false;
         }
         if (placed)
@@ -106,8 +88,8 @@ PositionRead finished(PositionForm form, Position position) {
             continue;
         }
         CandidateSet taken = 0;
-        for (const std::uint8_t peer : kPeers[cell])
-            taken |= bitOf(position.digits[peer]);
+        for (const std::uint8_t peer : kPeers[cell + 1])
+            taken |= bitOf(position.digits[peer - 1u]);
         position.candidates[cell] &= kAllCandidates & ~taken;
         if (position.candidates[cell] == 0)
             return refused(
@@ -395,9 +377,9 @@ std::string pencilMarkGrid(const Position& position) {
         std::string& text = cells[cell];
         const int digit = position.digits[cell];
         CandidateSet listed = digit != 0 ? bitOf(digit) : position.candidates[cell];
-        for (const std::uint8_t peer : kPeers[cell]) {
+        for (const std::uint8_t peer : kPeers[cell + 1]) {
             if (digit == 0)
-                listed &= static_cast<CandidateSet>(~bitOf(position.digits[peer]));
+                listed &= static_cast<CandidateSet>(~bitOf(position.digits[peer - 1u]));
         }
         for (int d = 1; d <= 9; ++d) {
             if ((listed & bitOf(d)) != 0)

@@ -1,5 +1,7 @@
 #include "puzzletext.h"
 
+#include "units.h"
+
 #include <algorithm>
 
 namespace board {
@@ -286,31 +288,18 @@ Sentence repeatedDigitSentence(const PuzzleDigits& digits) {
                                               QT_TRANSLATE_NOOP("PuzzleText", "eight"),
                                               QT_TRANSLATE_NOOP("PuzzleText", "nine")};
     //: %2 is how often ("two"), %3 the digit; "s" makes the digit plural in English.
-    static constexpr const char* kUnits[] = {
+    static constexpr const char* kSentences[] = {
         QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2 %3s."),
         QT_TRANSLATE_NOOP("PuzzleText", "Column %1 holds %2 %3s."),
         QT_TRANSLATE_NOOP("PuzzleText", "Block %1 holds %2 %3s.")};
-    for (int kind = 0; kind < 3; ++kind) {
-        for (int unit = 1; unit <= 9; ++unit) {
-            std::array<int, 10> seen{};
-            for (int i = 1; i <= 9; ++i) {
-                int row = unit;
-                int column = i;
-                if (kind == 1)
-                    std::swap(row, column);
-                else if (kind == 2) {
-                    row = (unit - 1) / 3 * 3 + (i - 1) / 3 + 1;
-                    column = (unit - 1) % 3 * 3 + (i - 1) % 3 + 1;
-                }
-                ++seen[static_cast<std::size_t>(
-                    digits[static_cast<std::size_t>(gridIndex(row, column) - 1)])];
-            }
-            for (int d = 1; d <= 9; ++d) {
-                const int times = seen[static_cast<std::size_t>(d)];
-                if (times > 1) {
-                    return phrase(kContext, kUnits[kind],
-                                  {number(unit), phrase(kContext, kCounts[times]), number(d)});
-                }
+    for (const Unit& unit : kUnits) {
+        std::array<int, 10> seen{};
+        for (const std::uint8_t p : unit.cells)
+            ++seen[static_cast<std::size_t>(digits[p - 1u])];
+        for (int d = 1; d <= 9; ++d) {
+            if (const int times = seen[static_cast<std::size_t>(d)]; times > 1) {
+                return phrase(kContext, kSentences[static_cast<std::size_t>(unit.kind)],
+                              {number(unit.number), phrase(kContext, kCounts[times]), number(d)});
             }
         }
     }

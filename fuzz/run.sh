@@ -16,7 +16,7 @@ out="${FUZZ_OUT:-$root/build/fuzz}"
 cxx="${CXX_FUZZ:-clang++}"
 flags=(-std=c++20 -O1 -g -fPIC -fno-omit-frame-pointer
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-       -I"$root/images")
+       -I"$root" -I"$root/images")
 read -r -a qt_flags <<<"$(pkg-config --cflags --libs Qt6Gui)"
 
 build() {
