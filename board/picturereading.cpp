@@ -90,10 +90,7 @@ void dropClashes(PictureRead& read, const std::array<int, kCellCount>& confidenc
 }
 
 PictureRead failed(Sentence why) {
-    PictureRead read;
-    read.problem = why.english();
-    read.why = std::move(why);
-    return read;
+    return {{}, {}, std::move(why)};
 }
 
 } // namespace

@@ -14,10 +14,9 @@ namespace board {
 struct PictureRead {
     PuzzleDigits digits{};
     std::vector<int> unread; // grid indices (1..81), ascending
-    std::string problem;     // empty when a grid was read; else why's English
-    Sentence why;
+    Sentence why;            // empty when a grid was read
 
-    bool ok() const { return problem.empty(); }
+    bool ok() const { return why.empty(); }
 };
 
 // Reads the reader's answer: "cells" with 81 characters ("1" to "9" a digit, "." an empty cell,

@@ -46,8 +46,7 @@ Sentence cellCount(std::size_t count) {
 }
 
 PositionRead refused(PositionForm form, Sentence why) {
-    std::string problem = why.english();
-    return {form, {}, std::move(problem), std::move(why)};
+    return {form, {}, std::move(why)};
 }
 
 std::string_view withoutBlanks(std::string_view text, std::string_view blanks) {
@@ -97,7 +96,7 @@ PositionRead finished(PositionForm form, Position position) {
                 phrase(kContext, QT_TRANSLATE_NOOP("PositionText", "%1 has no candidate left."),
                        {cellName(cell, QT_TRANSLATE_NOOP("PositionText", "Row %1, column %2"))}));
     }
-    return {form, position, {}, {}};
+    return {form, position, {}};
 }
 
 // Pencil-mark grid, in any frame style and column widths:

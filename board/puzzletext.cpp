@@ -45,11 +45,6 @@ Sentence cellCount(std::size_t count) {
                    QT_TRANSLATE_N_NOOP("PuzzleText", "%n cells"));
 }
 
-void refuse(PuzzleRead& read, Sentence why) {
-    read.problem = why.english();
-    read.why = std::move(why);
-}
-
 // A web page's empty table cell often holds a no-break space; in a field it is a blank.
 std::string_view trimmed(std::string_view field) {
     constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
@@ -157,20 +152,20 @@ PuzzleRead readCells(std::string_view text, const Sentence& subject) {
             for (std::size_t i = lineStart; i + 1 < at; ++i)
                 column += isContinuationByte(text[i]) ? 0 : 1;
             //: %1 is where the text came from ("The clipboard", "The file …").
-            refuse(read,
-                   phrase(kContext,
-                          QT_TRANSLATE_NOOP("PuzzleText",
-                                            "%1 holds %2 in line %3, column %4, which is neither "
-                                            "a digit nor an empty cell."),
-                          {subject, characterName(text, at - 1), number(line), number(column)}));
+            read.why =
+                phrase(kContext,
+                       QT_TRANSLATE_NOOP("PuzzleText",
+                                         "%1 holds %2 in line %3, column %4, which is neither "
+                                         "a digit nor an empty cell."),
+                       {subject, characterName(text, at - 1), number(line), number(column)});
             return read;
         }
     }
     if (cells < kCellCount) {
         //: %1 is where the text came from, %2 how many cells it holds ("32 cells").
-        refuse(read,
-               phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
-                      {subject, cellCount(std::size_t(cells)), number(kCellCount)}));
+        read.why =
+            phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
+                   {subject, cellCount(std::size_t(cells)), number(kCellCount)});
     }
     return read;
 }
@@ -187,37 +182,37 @@ PuzzleRead readFields(std::string_view text, char separator, const Sentence& sub
         const Fields fields = fieldsOf(line, separator);
         ++row;
         if (fields.count != kFieldsPerRow) {
-            refuse(read, phrase(kContext,
-                                QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2, a row has %3."),
-                                {number(long(row)),
-                                 countOf(fields.count, QT_TRANSLATE_NOOP("PuzzleText", "no fields"),
-                                         QT_TRANSLATE_NOOP("PuzzleText", "1 field"),
-                                         QT_TRANSLATE_N_NOOP("PuzzleText", "%n fields")),
-                                 number(kFieldsPerRow)}));
+            read.why =
+                phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2, a row has %3."),
+                       {number(long(row)),
+                        countOf(fields.count, QT_TRANSLATE_NOOP("PuzzleText", "no fields"),
+                                QT_TRANSLATE_NOOP("PuzzleText", "1 field"),
+                                QT_TRANSLATE_N_NOOP("PuzzleText", "%n fields")),
+                        number(kFieldsPerRow)});
             return read;
         }
         for (std::size_t i = 0; i < kFieldsPerRow; ++i) {
             const std::string_view field = trimmed(fields.first[i]);
             const int digit = field.empty() ? 0 : field.size() == 1 ? cellDigit(field[0]) : -1;
             if (digit < 0) {
-                refuse(read, phrase(kContext,
-                                    QT_TRANSLATE_NOOP("PuzzleText",
-                                                      "Row %1, field %2 holds %3, which is neither "
-                                                      "a digit nor an empty cell."),
-                                    {number(long(row)), number(long(i + 1)), fieldName(field)}));
+                read.why = phrase(kContext,
+                                  QT_TRANSLATE_NOOP("PuzzleText",
+                                                    "Row %1, field %2 holds %3, which is neither "
+                                                    "a digit nor an empty cell."),
+                                  {number(long(row)), number(long(i + 1)), fieldName(field)});
                 return read;
             }
             read.digits[(row - 1) * kFieldsPerRow + i] = static_cast<std::int8_t>(digit);
         }
     }
     if (row < kFieldsPerRow) {
-        refuse(read,
-               phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
-                      {subject,
-                       countOf(row, QT_TRANSLATE_NOOP("PuzzleText", "no rows"),
-                               QT_TRANSLATE_NOOP("PuzzleText", "1 row"),
-                               QT_TRANSLATE_N_NOOP("PuzzleText", "%n rows")),
-                       number(kFieldsPerRow)}));
+        read.why =
+            phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
+                   {subject,
+                    countOf(row, QT_TRANSLATE_NOOP("PuzzleText", "no rows"),
+                            QT_TRANSLATE_NOOP("PuzzleText", "1 row"),
+                            QT_TRANSLATE_N_NOOP("PuzzleText", "%n rows")),
+                    number(kFieldsPerRow)});
     }
     return read;
 }
@@ -328,7 +323,7 @@ PuzzleRead readPuzzleText(std::string_view text, const Sentence& subject) {
             read = cells;
     }
     if (read.ok())
-        refuse(read, repeatedDigitSentence(read.digits));
+        read.why = repeatedDigitSentence(read.digits);
     if (!read.ok())
         read.digits = {};
     return read;

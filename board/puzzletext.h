@@ -16,10 +16,9 @@ using PuzzleDigits = std::array<std::int8_t, kCellCount>;
 // A puzzle read from text, or the reason why the text is not one.
 struct PuzzleRead {
     PuzzleDigits digits{};
-    std::string problem; // empty when the text is a puzzle; else why's English
-    Sentence why;
+    Sentence why; // empty when the text is a puzzle
 
-    bool ok() const { return problem.empty(); }
+    bool ok() const { return why.empty(); }
 };
 
 // Reads the usual puzzle text formats: one character per cell in reading order, "1" to "9" a

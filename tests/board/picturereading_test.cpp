@@ -101,7 +101,7 @@ TEST(PictureReading, answersBecomeLaidDigitsUnreadCellsOrOneSentence) {
     };
     for (const Case& c : cases) {
         const board::PictureRead read = readPictureAnswer(c.answer);
-        EXPECT_EQ(read.problem, c.problem) << c.what;
+        EXPECT_EQ(read.why.english(), c.problem) << c.what;
         EXPECT_EQ(lineOf(read.digits), c.line.empty() ? std::string(81, '.') : c.line) << c.what;
         EXPECT_EQ(read.unread, c.unread) << c.what;
     }

@@ -144,7 +144,7 @@ TEST_F(PositionTest, everyBoardOfARandomWalkComesBackFromItsPencilMarkGrid) {
 
         const std::optional<PositionRead> read = readPosition(grid);
         ASSERT_TRUE(read.has_value());
-        ASSERT_EQ(read->problem, want.problem);
+        ASSERT_EQ(read->why.english(), want.problem);
         ASSERT_TRUE(read->position == want.position);
         if (!read->ok())
             continue;

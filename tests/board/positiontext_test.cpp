@@ -216,7 +216,7 @@ TEST(PositionText, readsEachFormAndRefusesInItsOwnWords) {
         if (!read || !c.form)
             continue;
         EXPECT_EQ(read->form, *c.form);
-        EXPECT_EQ(read->problem, c.problem);
+        EXPECT_EQ(read->why.english(), c.problem);
         Position want = c.problem.empty() ? laid(c.puzzle) : Position{};
         for (const auto& [row, column, digit, candidates] : c.changes) {
             const auto cell = static_cast<std::size_t>(gridIndex(row, column) - 1);
