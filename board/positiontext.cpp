@@ -1,5 +1,6 @@
 #include "positiontext.h"
 
+#include "textscan.h"
 #include "units.h"
 
 #include <algorithm>
@@ -9,15 +10,10 @@ namespace board {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kCells = kCellCount;
 constexpr std::size_t kCandidateLineLength = 9 * kCells;
 
 using CellSets = std::array<CandidateSet, kCellCount>;
-
-bool isBlank(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\v' || ch == '\f';
-}
 
 bool isDigit(char ch) {
     return ch >= '1' && ch <= '9';
@@ -35,13 +31,8 @@ Sentence cellName(std::size_t cell, const char* name) {
     return phrase(kContext, name, {number(gridRow(p)), number(gridColumn(p))});
 }
 
-// "1 cell", "0 cells", "32 cells".
-Sentence countOf(std::size_t count, const char* one, const char* many) {
-    return count == 1 ? phrase(kContext, one) : counted(kContext, many, static_cast<int>(count));
-}
-
 Sentence cellCount(std::size_t count) {
-    return countOf(count, QT_TRANSLATE_NOOP("PositionText", "1 cell"),
+    return countOf(kContext, count, nullptr, QT_TRANSLATE_NOOP("PositionText", "1 cell"),
                    QT_TRANSLATE_N_NOOP("PositionText", "%n cells"));
 }
 
@@ -222,7 +213,8 @@ PositionRead readCandidateLine(std::string_view line) {
             phrase(kContext,
                    QT_TRANSLATE_NOOP("PositionText",
                                      "The candidate line holds %1; a candidate line has 729."),
-                   {countOf(line.size(), QT_TRANSLATE_NOOP("PositionText", "1 character"),
+                   {countOf(kContext, line.size(), nullptr,
+                            QT_TRANSLATE_NOOP("PositionText", "1 character"),
                             QT_TRANSLATE_N_NOOP("PositionText", "%n characters"))}));
     if (const std::size_t at = firstMisplaced(line); at != line.size()) {
         //: %1 is the character found, %2 the candidate that belongs there, %3 the cell
@@ -266,7 +258,7 @@ PositionRead readLibraryLine(std::string_view line) {
         field = line.substr(at, end - at);
         at = end + 1;
     }
-    const std::string_view givens = withoutBlanks(fields[2], " \t\v\f");
+    const std::string_view givens = withoutBlanks(fields[2], kBlanks);
     Position position;
     std::size_t cells = 0;
     for (std::size_t i = 0; i < givens.size(); ++i) {
@@ -330,7 +322,7 @@ std::optional<PositionRead> readPosition(std::string_view text) {
 
     std::string_view firstLine;
     for (std::size_t at = 0; at < text.size() && firstLine.empty();)
-        firstLine = withoutBlanks(nextLine(text, at), " \t\v\f");
+        firstLine = withoutBlanks(nextLine(text, at), kBlanks);
     if (isLibraryLine(firstLine))
         return readLibraryLine(firstLine);
 

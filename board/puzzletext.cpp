@@ -1,21 +1,15 @@
 #include "puzzletext.h"
 
+#include "textscan.h"
 #include "units.h"
-
-#include <algorithm>
 
 namespace board {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSeparators = "|+-=:,";
 constexpr std::string_view kEmptyCells = "0._*xX";
 constexpr std::size_t kFieldsPerRow = 9;
-
-bool isBlank(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\v' || ch == '\f';
-}
 
 bool isContinuationByte(char ch) {
     return (static_cast<unsigned char>(ch) & 0xC0) == 0x80;
@@ -30,17 +24,8 @@ int cellDigit(char ch) {
 
 constexpr const char* kContext = "PuzzleText";
 
-// "no cells", "1 cell", "32 cells": three texts, since languages count in more than two ways.
-Sentence countOf(std::size_t count, const char* none, const char* one, const char* many) {
-    if (count == 0)
-        return phrase(kContext, none);
-    if (count == 1)
-        return phrase(kContext, one);
-    return counted(kContext, many, static_cast<int>(count));
-}
-
 Sentence cellCount(std::size_t count) {
-    return countOf(count, QT_TRANSLATE_NOOP("PuzzleText", "no cells"),
+    return countOf(kContext, count, QT_TRANSLATE_NOOP("PuzzleText", "no cells"),
                    QT_TRANSLATE_NOOP("PuzzleText", "1 cell"),
                    QT_TRANSLATE_N_NOOP("PuzzleText", "%n cells"));
 }
@@ -63,7 +48,7 @@ std::string_view trimmed(std::string_view field) {
 }
 
 bool isCommentLine(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t\v\f");
+    const std::size_t first = line.find_first_not_of(kBlanks);
     return first != std::string_view::npos && line[first] == '#';
 }
 
@@ -182,13 +167,13 @@ PuzzleRead readFields(std::string_view text, char separator, const Sentence& sub
         const Fields fields = fieldsOf(line, separator);
         ++row;
         if (fields.count != kFieldsPerRow) {
-            read.why =
-                phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2, a row has %3."),
-                       {number(long(row)),
-                        countOf(fields.count, QT_TRANSLATE_NOOP("PuzzleText", "no fields"),
-                                QT_TRANSLATE_NOOP("PuzzleText", "1 field"),
-                                QT_TRANSLATE_N_NOOP("PuzzleText", "%n fields")),
-                        number(kFieldsPerRow)});
+            read.why = phrase(
+                kContext, QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2, a row has %3."),
+                {number(long(row)),
+                 countOf(kContext, fields.count, QT_TRANSLATE_NOOP("PuzzleText", "no fields"),
+                         QT_TRANSLATE_NOOP("PuzzleText", "1 field"),
+                         QT_TRANSLATE_N_NOOP("PuzzleText", "%n fields")),
+                 number(kFieldsPerRow)});
             return read;
         }
         for (std::size_t i = 0; i < kFieldsPerRow; ++i) {
@@ -209,7 +194,7 @@ PuzzleRead readFields(std::string_view text, char separator, const Sentence& sub
         read.why =
             phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
                    {subject,
-                    countOf(row, QT_TRANSLATE_NOOP("PuzzleText", "no rows"),
+                    countOf(kContext, row, QT_TRANSLATE_NOOP("PuzzleText", "no rows"),
                             QT_TRANSLATE_NOOP("PuzzleText", "1 row"),
                             QT_TRANSLATE_N_NOOP("PuzzleText", "%n rows")),
                     number(kFieldsPerRow)});
@@ -346,15 +331,6 @@ std::string commaPuzzleText(const PuzzleDigits& digits) {
         text += static_cast<char>('0' + d);
     }
     return text;
-}
-
-std::string_view nextLine(std::string_view text, std::size_t& at) {
-    const std::size_t start = at;
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    at = end;
-    if (at < text.size())
-        at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
-    return text.substr(start, end - start);
 }
 
 } // namespace board

@@ -36,9 +36,6 @@ PuzzleRead readPuzzleText(std::string_view text, std::string_view subject);
 // The same, with the subject a sentence to translate ("The file %1").
 PuzzleRead readPuzzleText(std::string_view text, const Sentence& subject);
 
-// The line that starts at text[at], without its end ("\n", "\r\n" or "\r"); at moves past it.
-std::string_view nextLine(std::string_view text, std::size_t& at);
-
 // The puzzle as one line of 81 characters, "." for an empty cell.
 std::string puzzleLine(const PuzzleDigits& digits);
 
