@@ -40,7 +40,7 @@ std::string answer() {
         if (n == 0)
             break;
         bytes.insert(bytes.end(), chunk, chunk + n);
-        if (bytes.size() > picture::kMaxInputBytes)
+        if (bytes.size() > board::kMaxPictureBytes)
             return "refused The picture is larger than 40 MiB.\n";
     }
     const picture::Decoded decoded = picture::decodePicture(bytes);
