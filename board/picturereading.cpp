@@ -1,10 +1,14 @@
 #include "picturereading.h"
 
+#include "limits.h"
+#include "pictureanswer.h"
 #include "units.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace board {
 namespace {
@@ -13,16 +17,20 @@ constexpr const char* kContext = "PictureReading";
 constexpr const char* kFaultMessage =
     QT_TRANSLATE_NOOP("PictureReading", "The picture could not be read.");
 
-// What the picture reader may answer with "refused", here so that the catalogues hold them: the
-// reader speaks English only, and the game translates what it says.
-[[maybe_unused]] constexpr const char* kReaderRefusals[] = {
-    QT_TRANSLATE_NOOP("PictureReader", "The picture could not be read from the game."),
-    QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 40 MiB."),
-    QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 50 megapixels."),
-    QT_TRANSLATE_NOOP("PictureReader", "The data is not a picture in a format that can be read."),
-    QT_TRANSLATE_NOOP("PictureReader", "The picture needs more memory than the reader may use."),
+// The picture reader's refusals, worded for the player by their codes.
+constexpr std::pair<std::string_view, const char*> kRefusals[] = {
+    {refusal::kInputFailed,
+     QT_TRANSLATE_NOOP("PictureReader", "The picture could not be read from the game.")},
+    {refusal::kTooLarge, QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 40 MiB.")},
+    {refusal::kTooManyPixels,
+     QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 50 megapixels.")},
+    {refusal::kNotAPicture,
+     QT_TRANSLATE_NOOP("PictureReader", "The data is not a picture in a format that can be read.")},
+    {refusal::kOutOfMemory,
+     QT_TRANSLATE_NOOP("PictureReader", "The picture needs more memory than the reader may use.")},
 };
-constexpr std::size_t kMaxSentenceBytes = 300;
+// The sentence spells the limit out: another limit needs another sentence in every catalogue.
+static_assert(kMaxPictureBytes == 40 * 1024 * 1024);
 constexpr std::size_t kMaxNamedCells = 6;
 
 // The next line of text, without its end; the text is left after it.
@@ -35,13 +43,6 @@ std::string_view takeLine(std::string_view& text) {
 
 bool startsWith(std::string_view text, std::string_view head) {
     return text.substr(0, head.size()) == head;
-}
-
-// A refusal is shown to the player as it stands, so only a short line of printable ASCII
-// passes: the helper reads hostile pictures, and what it says is not trusted further.
-bool isPlainSentence(std::string_view text) {
-    return !text.empty() && text.size() <= kMaxSentenceBytes &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
 }
 
 std::optional<std::array<int, kCellCount>> readConfidences(std::string_view text) {
@@ -102,10 +103,11 @@ PictureRead readPictureAnswer(std::string_view answer) {
             phrase(kContext, QT_TRANSLATE_NOOP("PictureReading",
                                                "No Sudoku grid was found in the picture.")));
     if (startsWith(first, "refused ") && answer.empty()) {
-        const std::string_view sentence = first.substr(8);
-        if (!isPlainSentence(sentence))
-            return failed(phrase(kContext, kFaultMessage));
-        return failed(Sentence{"PictureReader", std::string(sentence), {}, -1});
+        for (const auto& [code, sentence] : kRefusals) {
+            if (first.substr(8) == code)
+                return failed(phrase("PictureReader", sentence));
+        }
+        return failed(phrase(kContext, kFaultMessage));
     }
     const std::string_view second = takeLine(answer);
     if (!startsWith(first, "cells ") || !startsWith(second, "confidence ") || !answer.empty())
