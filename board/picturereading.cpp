@@ -41,10 +41,6 @@ std::string_view takeLine(std::string_view& text) {
     return line;
 }
 
-bool startsWith(std::string_view text, std::string_view head) {
-    return text.substr(0, head.size()) == head;
-}
-
 std::optional<std::array<int, kCellCount>> readConfidences(std::string_view text) {
     std::array<int, kCellCount> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -102,7 +98,7 @@ PictureRead readPictureAnswer(std::string_view answer) {
         return failed(
             phrase(kContext, QT_TRANSLATE_NOOP("PictureReading",
                                                "No Sudoku grid was found in the picture.")));
-    if (startsWith(first, "refused ") && answer.empty()) {
+    if (first.starts_with("refused ") && answer.empty()) {
         for (const auto& [code, sentence] : kRefusals) {
             if (first.substr(8) == code)
                 return failed(phrase("PictureReader", sentence));
@@ -110,7 +106,7 @@ PictureRead readPictureAnswer(std::string_view answer) {
         return failed(phrase(kContext, kFaultMessage));
     }
     const std::string_view second = takeLine(answer);
-    if (!startsWith(first, "cells ") || !startsWith(second, "confidence ") || !answer.empty())
+    if (!first.starts_with("cells ") || !second.starts_with("confidence ") || !answer.empty())
         return failed(phrase(kContext, kFaultMessage));
     const std::string_view cells = first.substr(6);
     const auto confidence = readConfidences(second.substr(11));
