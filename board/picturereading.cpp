@@ -17,11 +17,13 @@ constexpr const char* kContext = "PictureReading";
 constexpr const char* kFaultMessage =
     QT_TRANSLATE_NOOP("PictureReading", "The picture could not be read.");
 
-// The picture reader's refusals, worded for the player by their codes.
+// The picture reader's refusals, worded for the player by their codes; a sentence that names the
+// picture's limit names it as %1.
 constexpr std::pair<std::string_view, const char*> kRefusals[] = {
     {refusal::kInputFailed,
      QT_TRANSLATE_NOOP("PictureReader", "The picture could not be read from the game.")},
-    {refusal::kTooLarge, QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 40 MiB.")},
+    //: %1 is the size in MiB of the largest picture the game reads.
+    {refusal::kTooLarge, QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than %1 MiB.")},
     {refusal::kTooManyPixels,
      QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 50 megapixels.")},
     {refusal::kNotAPicture,
@@ -29,8 +31,6 @@ constexpr std::pair<std::string_view, const char*> kRefusals[] = {
     {refusal::kOutOfMemory,
      QT_TRANSLATE_NOOP("PictureReader", "The picture needs more memory than the reader may use.")},
 };
-// The sentence spells the limit out: another limit needs another sentence in every catalogue.
-static_assert(kMaxPictureBytes == 40 * 1024 * 1024);
 constexpr std::size_t kMaxNamedCells = 6;
 
 // The next line of text, without its end; the text is left after it.
@@ -101,7 +101,8 @@ PictureRead readPictureAnswer(std::string_view answer) {
     if (first.starts_with("refused ") && answer.empty()) {
         for (const auto& [code, sentence] : kRefusals) {
             if (first.substr(8) == code)
-                return failed(phrase("PictureReader", sentence));
+                return failed(
+                    phrase("PictureReader", sentence, {number(kMaxPictureBytes / (1024 * 1024))}));
         }
         return failed(phrase(kContext, kFaultMessage));
     }
