@@ -7,8 +7,8 @@
 // read back again unchanged. A byte-order mark in front, or CRLF for every line end, changes
 // nothing.
 
+#include "board/positiontext.h"
 #include "fuzzcheck.h"
-#include "positiontext.h"
 
 #include <bit>
 #include <cstddef>

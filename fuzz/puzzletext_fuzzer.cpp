@@ -4,8 +4,8 @@
 // short sentence of valid UTF-8 and leaves every digit 0. A byte-order mark in front, or CRLF
 // for every line end, changes nothing.
 
+#include "board/puzzletext.h"
 #include "fuzzcheck.h"
-#include "puzzletext.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -26,10 +26,10 @@ build() {
              "${qt_flags[@]}" -o "$out/gif_fuzzer" ;;
     jpeg) "$cxx" "${flags[@]}" "$here/jpeg_fuzzer.cpp" "$root/images/jpegloader.cpp" \
               "${qt_flags[@]}" -ljpeg -o "$out/jpeg_fuzzer" ;;
-    puzzletext) "$cxx" "${flags[@]}" -I"$root/board" "$here/puzzletext_fuzzer.cpp" \
+    puzzletext) "$cxx" "${flags[@]}" "$here/puzzletext_fuzzer.cpp" \
                     "$root/board/puzzletext.cpp" "$root/board/sentence.cpp" \
                     -o "$out/puzzletext_fuzzer" ;;
-    position) "$cxx" "${flags[@]}" -I"$root/board" "$here/position_fuzzer.cpp" \
+    position) "$cxx" "${flags[@]}" "$here/position_fuzzer.cpp" \
                   "$root/board/positiontext.cpp" "$root/board/puzzletext.cpp" \
                   "$root/board/sentence.cpp" -o "$out/position_fuzzer" ;;
     picture)
