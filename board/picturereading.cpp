@@ -1,8 +1,14 @@
 #include "picturereading.h"
 
+#include "limits.h"
+#include "pictureanswer.h"
+#include "units.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace board {
 namespace {
@@ -11,16 +17,20 @@ constexpr const char* kContext = "PictureReading";
 constexpr const char* kFaultMessage =
     QT_TRANSLATE_NOOP("PictureReading", "The picture could not be read.");
 
-// What the picture reader may answer with "refused", here so that the catalogues hold them: the
-// reader speaks English only, and the game translates what it says.
-[[maybe_unused]] constexpr const char* kReaderRefusals[] = {
-    QT_TRANSLATE_NOOP("PictureReader", "The picture could not be read from the game."),
-    QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 40 MiB."),
-    QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 50 megapixels."),
-    QT_TRANSLATE_NOOP("PictureReader", "The data is not a picture in a format that can be read."),
-    QT_TRANSLATE_NOOP("PictureReader", "The picture needs more memory than the reader may use."),
+// The picture reader's refusals, worded for the player by their codes; a sentence that names the
+// picture's limit names it as %1.
+constexpr std::pair<std::string_view, const char*> kRefusals[] = {
+    {refusal::kInputFailed,
+     QT_TRANSLATE_NOOP("PictureReader", "The picture could not be read from the game.")},
+    //: %1 is the size in MiB of the largest picture the game reads.
+    {refusal::kTooLarge, QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than %1 MiB.")},
+    {refusal::kTooManyPixels,
+     QT_TRANSLATE_NOOP("PictureReader", "The picture is larger than 50 megapixels.")},
+    {refusal::kNotAPicture,
+     QT_TRANSLATE_NOOP("PictureReader", "The data is not a picture in a format that can be read.")},
+    {refusal::kOutOfMemory,
+     QT_TRANSLATE_NOOP("PictureReader", "The picture needs more memory than the reader may use.")},
 };
-constexpr std::size_t kMaxSentenceBytes = 300;
 constexpr std::size_t kMaxNamedCells = 6;
 
 // The next line of text, without its end; the text is left after it.
@@ -29,17 +39,6 @@ std::string_view takeLine(std::string_view& text) {
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     return line;
-}
-
-bool startsWith(std::string_view text, std::string_view head) {
-    return text.substr(0, head.size()) == head;
-}
-
-// A refusal is shown to the player as it stands, so only a short line of printable ASCII
-// passes: the helper reads hostile pictures, and what it says is not trusted further.
-bool isPlainSentence(std::string_view text) {
-    return !text.empty() && text.size() <= kMaxSentenceBytes &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
 }
 
 std::optional<std::array<int, kCellCount>> readConfidences(std::string_view text) {
@@ -61,41 +60,34 @@ std::optional<std::array<int, kCellCount>> readConfidences(std::string_view text
     return values;
 }
 
-bool clash(const PuzzleDigits& digits, int a, int b) {
-    const int rowA = gridRow(a + 1), columnA = gridColumn(a + 1);
-    const int rowB = gridRow(b + 1), columnB = gridColumn(b + 1);
-    return digits[std::size_t(a)] == digits[std::size_t(b)] &&
-           (rowA == rowB || columnA == columnB || blockOf(rowA, columnA) == blockOf(rowB, columnB));
+// Whether the digit at grid index p stands again in a peer.
+bool clashes(const PuzzleDigits& digits, int p) {
+    const std::int8_t digit = digits[std::size_t(p - 1)];
+    return digit != 0 && std::any_of(kPeers[std::size_t(p)].begin(), kPeers[std::size_t(p)].end(),
+                                     [&](std::uint8_t q) { return digits[q - 1u] == digit; });
 }
 
 // Empties the least certain digit that clashes with another, one at a time: dropping one digit
 // may settle several clashes, so the more certain digits are kept wherever they can be.
 void dropClashes(PictureRead& read, const std::array<int, kCellCount>& confidence) {
     for (;;) {
-        int weakest = -1;
-        for (int a = 0; a < kCellCount; ++a) {
-            if (read.digits[std::size_t(a)] == 0)
-                continue;
-            for (int b = 0; b < kCellCount; ++b) {
-                if (a == b || !clash(read.digits, a, b))
-                    continue;
-                // Of equally certain digits, the later cell's is emptied.
-                if (weakest < 0 || confidence[std::size_t(a)] <= confidence[std::size_t(weakest)])
-                    weakest = a;
-            }
+        int weakest = 0;
+        for (int p = 1; p <= kCellCount; ++p) {
+            // Of equally certain digits, the later cell's is emptied.
+            if (clashes(read.digits, p) &&
+                (weakest == 0 ||
+                 confidence[std::size_t(p - 1)] <= confidence[std::size_t(weakest - 1)]))
+                weakest = p;
         }
-        if (weakest < 0)
+        if (weakest == 0)
             return;
-        read.digits[std::size_t(weakest)] = 0;
-        read.unread.push_back(weakest + 1);
+        read.digits[std::size_t(weakest - 1)] = 0;
+        read.unread.push_back(weakest);
     }
 }
 
 PictureRead failed(Sentence why) {
-    PictureRead read;
-    read.problem = why.english();
-    read.why = std::move(why);
-    return read;
+    return {{}, {}, std::move(why)};
 }
 
 } // namespace
@@ -106,14 +98,16 @@ PictureRead readPictureAnswer(std::string_view answer) {
         return failed(
             phrase(kContext, QT_TRANSLATE_NOOP("PictureReading",
                                                "No Sudoku grid was found in the picture.")));
-    if (startsWith(first, "refused ") && answer.empty()) {
-        const std::string_view sentence = first.substr(8);
-        if (!isPlainSentence(sentence))
-            return failed(phrase(kContext, kFaultMessage));
-        return failed(Sentence{"PictureReader", std::string(sentence), {}, -1});
+    if (first.starts_with("refused ") && answer.empty()) {
+        for (const auto& [code, sentence] : kRefusals) {
+            if (first.substr(8) == code)
+                return failed(
+                    phrase("PictureReader", sentence, {number(kMaxPictureBytes / (1024 * 1024))}));
+        }
+        return failed(phrase(kContext, kFaultMessage));
     }
     const std::string_view second = takeLine(answer);
-    if (!startsWith(first, "cells ") || !startsWith(second, "confidence ") || !answer.empty())
+    if (!first.starts_with("cells ") || !second.starts_with("confidence ") || !answer.empty())
         return failed(phrase(kContext, kFaultMessage));
     const std::string_view cells = first.substr(6);
     const auto confidence = readConfidences(second.substr(11));

@@ -1,5 +1,8 @@
 #include "positiontext.h"
 
+#include "textscan.h"
+#include "units.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -7,16 +10,10 @@ namespace board {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kCells = kCellCount;
 constexpr std::size_t kCandidateLineLength = 9 * kCells;
-constexpr int kPeerCount = 20;
 
 using CellSets = std::array<CandidateSet, kCellCount>;
-
-bool isBlank(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\v' || ch == '\f';
-}
 
 bool isDigit(char ch) {
     return ch >= '1' && ch <= '9';
@@ -26,25 +23,6 @@ constexpr CandidateSet bitOf(int digit) {
     return static_cast<CandidateSet>(1u << digit);
 }
 
-// The cells, from 0 in reading order, that share a row, a column or a block with each cell.
-constexpr std::array<std::array<std::uint8_t, kPeerCount>, kCellCount> makePeers() {
-    std::array<std::array<std::uint8_t, kPeerCount>, kCellCount> peers{};
-    for (int p = 1; p <= kCellCount; ++p) {
-        const int row = gridRow(p);
-        const int column = gridColumn(p);
-        int count = 0;
-        for (int q = 1; q <= kCellCount; ++q) {
-            const bool shares = gridRow(q) == row || gridColumn(q) == column ||
-                                blockOf(gridRow(q), gridColumn(q)) == blockOf(row, column);
-            if (shares && q != p)
-                peers[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(count++)] =
-                    static_cast<std::uint8_t>(q - 1);
-        }
-    }
-    return peers;
-}
-constexpr auto kPeers = makePeers();
-
 constexpr const char* kContext = "PositionText";
 
 // "Row 4, column 6" (or "row 4, column 6", as name says) for the cell from 0 in reading order.
@@ -53,19 +31,13 @@ Sentence cellName(std::size_t cell, const char* name) {
     return phrase(kContext, name, {number(gridRow(p)), number(gridColumn(p))});
 }
 
-// "1 cell", "0 cells", "32 cells".
-Sentence countOf(std::size_t count, const char* one, const char* many) {
-    return count == 1 ? phrase(kContext, one) : counted(kContext, many, static_cast<int>(count));
-}
-
 Sentence cellCount(std::size_t count) {
-    return countOf(count, QT_TRANSLATE_NOOP("PositionText", "1 cell"),
+    return countOf(kContext, count, nullptr, QT_TRANSLATE_NOOP("PositionText", "1 cell"),
                    QT_TRANSLATE_N_NOOP("PositionText", "%n cells"));
 }
 
 PositionRead refused(PositionForm form, Sentence why) {
-    std::string problem = why.english();
-    return {form, {}, std::move(problem), std::move(why)};
+    return {form, {}, std::move(why)};
 }
 
 std::string_view withoutBlanks(std::string_view text, std::string_view blanks) {
@@ -82,8 +54,8 @@ Position withSingleDigitsPlaced(const CellSets& listed) {
     for (std::size_t cell = 0; cell < kCells; ++cell) {
         const CandidateSet set = listed[cell];
         bool placed = std::popcount(set) == 1;
-        for (const std::uint8_t peer : kPeers[cell]) {
-            if (placed && std::popcount(listed[peer]) > 1 && (listed[peer] & set) != 0)
+        for (const std::uint8_t peer : kPeers[cell + 1]) {
+            if (placed && std::popcount(listed[peer - 1u]) > 1 && (listed[peer - 1u] & set) != 0)
                 placed = false;
         }
         if (placed)
@@ -106,8 +78,8 @@ PositionRead finished(PositionForm form, Position position) {
             continue;
         }
         CandidateSet taken = 0;
-        for (const std::uint8_t peer : kPeers[cell])
-            taken |= bitOf(position.digits[peer]);
+        for (const std::uint8_t peer : kPeers[cell + 1])
+            taken |= bitOf(position.digits[peer - 1u]);
         position.candidates[cell] &= kAllCandidates & ~taken;
         if (position.candidates[cell] == 0)
             return refused(
@@ -115,7 +87,7 @@ PositionRead finished(PositionForm form, Position position) {
                 phrase(kContext, QT_TRANSLATE_NOOP("PositionText", "%1 has no candidate left."),
                        {cellName(cell, QT_TRANSLATE_NOOP("PositionText", "Row %1, column %2"))}));
     }
-    return {form, position, {}, {}};
+    return {form, position, {}};
 }
 
 // Pencil-mark grid, in any frame style and column widths:
@@ -241,7 +213,8 @@ PositionRead readCandidateLine(std::string_view line) {
             phrase(kContext,
                    QT_TRANSLATE_NOOP("PositionText",
                                      "The candidate line holds %1; a candidate line has 729."),
-                   {countOf(line.size(), QT_TRANSLATE_NOOP("PositionText", "1 character"),
+                   {countOf(kContext, line.size(), nullptr,
+                            QT_TRANSLATE_NOOP("PositionText", "1 character"),
                             QT_TRANSLATE_N_NOOP("PositionText", "%n characters"))}));
     if (const std::size_t at = firstMisplaced(line); at != line.size()) {
         //: %1 is the character found, %2 the candidate that belongs there, %3 the cell
@@ -285,7 +258,7 @@ PositionRead readLibraryLine(std::string_view line) {
         field = line.substr(at, end - at);
         at = end + 1;
     }
-    const std::string_view givens = withoutBlanks(fields[2], " \t\v\f");
+    const std::string_view givens = withoutBlanks(fields[2], kBlanks);
     Position position;
     std::size_t cells = 0;
     for (std::size_t i = 0; i < givens.size(); ++i) {
@@ -349,7 +322,7 @@ std::optional<PositionRead> readPosition(std::string_view text) {
 
     std::string_view firstLine;
     for (std::size_t at = 0; at < text.size() && firstLine.empty();)
-        firstLine = withoutBlanks(nextLine(text, at), " \t\v\f");
+        firstLine = withoutBlanks(nextLine(text, at), kBlanks);
     if (isLibraryLine(firstLine))
         return readLibraryLine(firstLine);
 
@@ -395,9 +368,9 @@ std::string pencilMarkGrid(const Position& position) {
         std::string& text = cells[cell];
         const int digit = position.digits[cell];
         CandidateSet listed = digit != 0 ? bitOf(digit) : position.candidates[cell];
-        for (const std::uint8_t peer : kPeers[cell]) {
+        for (const std::uint8_t peer : kPeers[cell + 1]) {
             if (digit == 0)
-                listed &= static_cast<CandidateSet>(~bitOf(position.digits[peer]));
+                listed &= static_cast<CandidateSet>(~bitOf(position.digits[peer - 1u]));
         }
         for (int d = 1; d <= 9; ++d) {
             if ((listed & bitOf(d)) != 0)

@@ -33,11 +33,10 @@ enum class PositionForm {
 // A position read from text, or the one sentence that says why the text is none.
 struct PositionRead {
     PositionForm form = PositionForm::PencilMarkGrid;
-    Position position;   // all empty when the text is refused
-    std::string problem; // why's English
+    Position position; // all empty when the text is refused
     Sentence why;
 
-    bool ok() const { return problem.empty(); }
+    bool ok() const { return why.empty(); }
 };
 
 // Decides which of the position forms the text is and reads it; nullopt when it is none of them,

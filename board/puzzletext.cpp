@@ -1,19 +1,15 @@
 #include "puzzletext.h"
 
-#include <algorithm>
+#include "textscan.h"
+#include "units.h"
 
 namespace board {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSeparators = "|+-=:,";
 constexpr std::string_view kEmptyCells = "0._*xX";
 constexpr std::size_t kFieldsPerRow = 9;
-
-bool isBlank(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\v' || ch == '\f';
-}
 
 bool isContinuationByte(char ch) {
     return (static_cast<unsigned char>(ch) & 0xC0) == 0x80;
@@ -28,24 +24,10 @@ int cellDigit(char ch) {
 
 constexpr const char* kContext = "PuzzleText";
 
-// "no cells", "1 cell", "32 cells": three texts, since languages count in more than two ways.
-Sentence countOf(std::size_t count, const char* none, const char* one, const char* many) {
-    if (count == 0)
-        return phrase(kContext, none);
-    if (count == 1)
-        return phrase(kContext, one);
-    return counted(kContext, many, static_cast<int>(count));
-}
-
 Sentence cellCount(std::size_t count) {
-    return countOf(count, QT_TRANSLATE_NOOP("PuzzleText", "no cells"),
+    return countOf(kContext, count, QT_TRANSLATE_NOOP("PuzzleText", "no cells"),
                    QT_TRANSLATE_NOOP("PuzzleText", "1 cell"),
                    QT_TRANSLATE_N_NOOP("PuzzleText", "%n cells"));
-}
-
-void refuse(PuzzleRead& read, Sentence why) {
-    read.problem = why.english();
-    read.why = std::move(why);
 }
 
 // A web page's empty table cell often holds a no-break space; in a field it is a blank.
@@ -66,7 +48,7 @@ std::string_view trimmed(std::string_view field) {
 }
 
 bool isCommentLine(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t\v\f");
+    const std::size_t first = line.find_first_not_of(kBlanks);
     return first != std::string_view::npos && line[first] == '#';
 }
 
@@ -155,20 +137,20 @@ PuzzleRead readCells(std::string_view text, const Sentence& subject) {
             for (std::size_t i = lineStart; i + 1 < at; ++i)
                 column += isContinuationByte(text[i]) ? 0 : 1;
             //: %1 is where the text came from ("The clipboard", "The file …").
-            refuse(read,
-                   phrase(kContext,
-                          QT_TRANSLATE_NOOP("PuzzleText",
-                                            "%1 holds %2 in line %3, column %4, which is neither "
-                                            "a digit nor an empty cell."),
-                          {subject, characterName(text, at - 1), number(line), number(column)}));
+            read.why =
+                phrase(kContext,
+                       QT_TRANSLATE_NOOP("PuzzleText",
+                                         "%1 holds %2 in line %3, column %4, which is neither "
+                                         "a digit nor an empty cell."),
+                       {subject, characterName(text, at - 1), number(line), number(column)});
             return read;
         }
     }
     if (cells < kCellCount) {
         //: %1 is where the text came from, %2 how many cells it holds ("32 cells").
-        refuse(read,
-               phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
-                      {subject, cellCount(std::size_t(cells)), number(kCellCount)}));
+        read.why =
+            phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
+                   {subject, cellCount(std::size_t(cells)), number(kCellCount)});
     }
     return read;
 }
@@ -185,37 +167,37 @@ PuzzleRead readFields(std::string_view text, char separator, const Sentence& sub
         const Fields fields = fieldsOf(line, separator);
         ++row;
         if (fields.count != kFieldsPerRow) {
-            refuse(read, phrase(kContext,
-                                QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2, a row has %3."),
-                                {number(long(row)),
-                                 countOf(fields.count, QT_TRANSLATE_NOOP("PuzzleText", "no fields"),
-                                         QT_TRANSLATE_NOOP("PuzzleText", "1 field"),
-                                         QT_TRANSLATE_N_NOOP("PuzzleText", "%n fields")),
-                                 number(kFieldsPerRow)}));
+            read.why = phrase(
+                kContext, QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2, a row has %3."),
+                {number(long(row)),
+                 countOf(kContext, fields.count, QT_TRANSLATE_NOOP("PuzzleText", "no fields"),
+                         QT_TRANSLATE_NOOP("PuzzleText", "1 field"),
+                         QT_TRANSLATE_N_NOOP("PuzzleText", "%n fields")),
+                 number(kFieldsPerRow)});
             return read;
         }
         for (std::size_t i = 0; i < kFieldsPerRow; ++i) {
             const std::string_view field = trimmed(fields.first[i]);
             const int digit = field.empty() ? 0 : field.size() == 1 ? cellDigit(field[0]) : -1;
             if (digit < 0) {
-                refuse(read, phrase(kContext,
-                                    QT_TRANSLATE_NOOP("PuzzleText",
-                                                      "Row %1, field %2 holds %3, which is neither "
-                                                      "a digit nor an empty cell."),
-                                    {number(long(row)), number(long(i + 1)), fieldName(field)}));
+                read.why = phrase(kContext,
+                                  QT_TRANSLATE_NOOP("PuzzleText",
+                                                    "Row %1, field %2 holds %3, which is neither "
+                                                    "a digit nor an empty cell."),
+                                  {number(long(row)), number(long(i + 1)), fieldName(field)});
                 return read;
             }
             read.digits[(row - 1) * kFieldsPerRow + i] = static_cast<std::int8_t>(digit);
         }
     }
     if (row < kFieldsPerRow) {
-        refuse(read,
-               phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
-                      {subject,
-                       countOf(row, QT_TRANSLATE_NOOP("PuzzleText", "no rows"),
-                               QT_TRANSLATE_NOOP("PuzzleText", "1 row"),
-                               QT_TRANSLATE_N_NOOP("PuzzleText", "%n rows")),
-                       number(kFieldsPerRow)}));
+        read.why =
+            phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
+                   {subject,
+                    countOf(kContext, row, QT_TRANSLATE_NOOP("PuzzleText", "no rows"),
+                            QT_TRANSLATE_NOOP("PuzzleText", "1 row"),
+                            QT_TRANSLATE_N_NOOP("PuzzleText", "%n rows")),
+                    number(kFieldsPerRow)});
     }
     return read;
 }
@@ -286,31 +268,18 @@ Sentence repeatedDigitSentence(const PuzzleDigits& digits) {
                                               QT_TRANSLATE_NOOP("PuzzleText", "eight"),
                                               QT_TRANSLATE_NOOP("PuzzleText", "nine")};
     //: %2 is how often ("two"), %3 the digit; "s" makes the digit plural in English.
-    static constexpr const char* kUnits[] = {
+    static constexpr const char* kSentences[] = {
         QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2 %3s."),
         QT_TRANSLATE_NOOP("PuzzleText", "Column %1 holds %2 %3s."),
         QT_TRANSLATE_NOOP("PuzzleText", "Block %1 holds %2 %3s.")};
-    for (int kind = 0; kind < 3; ++kind) {
-        for (int unit = 1; unit <= 9; ++unit) {
-            std::array<int, 10> seen{};
-            for (int i = 1; i <= 9; ++i) {
-                int row = unit;
-                int column = i;
-                if (kind == 1)
-                    std::swap(row, column);
-                else if (kind == 2) {
-                    row = (unit - 1) / 3 * 3 + (i - 1) / 3 + 1;
-                    column = (unit - 1) % 3 * 3 + (i - 1) % 3 + 1;
-                }
-                ++seen[static_cast<std::size_t>(
-                    digits[static_cast<std::size_t>(gridIndex(row, column) - 1)])];
-            }
-            for (int d = 1; d <= 9; ++d) {
-                const int times = seen[static_cast<std::size_t>(d)];
-                if (times > 1) {
-                    return phrase(kContext, kUnits[kind],
-                                  {number(unit), phrase(kContext, kCounts[times]), number(d)});
-                }
+    for (const Unit& unit : kUnits) {
+        std::array<int, 10> seen{};
+        for (const std::uint8_t p : unit.cells)
+            ++seen[static_cast<std::size_t>(digits[p - 1u])];
+        for (int d = 1; d <= 9; ++d) {
+            if (const int times = seen[static_cast<std::size_t>(d)]; times > 1) {
+                return phrase(kContext, kSentences[static_cast<std::size_t>(unit.kind)],
+                              {number(unit.number), phrase(kContext, kCounts[times]), number(d)});
             }
         }
     }
@@ -339,7 +308,7 @@ PuzzleRead readPuzzleText(std::string_view text, const Sentence& subject) {
             read = cells;
     }
     if (read.ok())
-        refuse(read, repeatedDigitSentence(read.digits));
+        read.why = repeatedDigitSentence(read.digits);
     if (!read.ok())
         read.digits = {};
     return read;
@@ -362,15 +331,6 @@ std::string commaPuzzleText(const PuzzleDigits& digits) {
         text += static_cast<char>('0' + d);
     }
     return text;
-}
-
-std::string_view nextLine(std::string_view text, std::size_t& at) {
-    const std::size_t start = at;
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    at = end;
-    if (at < text.size())
-        at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
-    return text.substr(start, end - start);
 }
 
 } // namespace board

@@ -16,10 +16,9 @@ using PuzzleDigits = std::array<std::int8_t, kCellCount>;
 // A puzzle read from text, or the reason why the text is not one.
 struct PuzzleRead {
     PuzzleDigits digits{};
-    std::string problem; // empty when the text is a puzzle; else why's English
-    Sentence why;
+    Sentence why; // empty when the text is a puzzle
 
-    bool ok() const { return problem.empty(); }
+    bool ok() const { return why.empty(); }
 };
 
 // Reads the usual puzzle text formats: one character per cell in reading order, "1" to "9" a
@@ -36,9 +35,6 @@ struct PuzzleRead {
 PuzzleRead readPuzzleText(std::string_view text, std::string_view subject);
 // The same, with the subject a sentence to translate ("The file %1").
 PuzzleRead readPuzzleText(std::string_view text, const Sentence& subject);
-
-// The line that starts at text[at], without its end ("\n", "\r\n" or "\r"); at moves past it.
-std::string_view nextLine(std::string_view text, std::size_t& at);
 
 // The puzzle as one line of 81 characters, "." for an empty cell.
 std::string puzzleLine(const PuzzleDigits& digits);

@@ -5,21 +5,8 @@ namespace board {
 std::string Sentence::english() const {
     if (context == nullptr)
         return source;
-    std::string text;
-    for (std::size_t at = 0; at < source.size(); ++at) {
-        const char next = at + 1 < source.size() ? source[at + 1] : '\0';
-        if (source[at] == '%' && next == 'n' && count >= 0) {
-            text += std::to_string(count);
-            ++at;
-        } else if (source[at] == '%' && next >= '1' && next <= '9' &&
-                   std::size_t(next - '1') < arguments.size()) {
-            text += arguments[std::size_t(next - '1')].english();
-            ++at;
-        } else {
-            text += source[at];
-        }
-    }
-    return text;
+    return filledIn<std::string>(std::string_view(source), arguments.size(), count,
+                                 [this](std::size_t i) { return arguments[i].english(); });
 }
 
 Sentence phrase(const char* context, const char* source, std::vector<Sentence> arguments) {
@@ -29,6 +16,15 @@ Sentence phrase(const char* context, const char* source, std::vector<Sentence> a
 Sentence counted(const char* context, const char* source, int count,
                  std::vector<Sentence> arguments) {
     return {context, source, std::move(arguments), count};
+}
+
+Sentence countOf(const char* context, std::size_t count, const char* none, const char* one,
+                 const char* many) {
+    if (count == 0 && none != nullptr)
+        return phrase(context, none);
+    if (count == 1)
+        return phrase(context, one);
+    return counted(context, many, static_cast<int>(count));
 }
 
 Sentence verbatim(std::string text) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // board/ knows no Qt, yet its texts go into the game's catalogues: these are Qt's own markers,
@@ -25,13 +27,42 @@ struct Sentence {
     int count = -1; // what %n stands for; -1 when the text counts nothing
 
     bool empty() const { return source.empty(); }
-    // The English text: %n and %1 to %9 filled in one pass, so an argument holding "%2" stays.
+    // The English text, filled in as filledIn does.
     std::string english() const;
 };
+
+// The template with each %1 to %9 that has an argument replaced by argument(i), i counting the
+// arguments from 0, and %n by count where count >= 0. One pass: what an argument brings in is
+// never filled again, so an argument holding "%2" stays.
+template <typename Text, typename Char, typename Argument>
+Text filledIn(std::basic_string_view<Char> source, std::size_t arguments, int count,
+              Argument argument) {
+    Text text;
+    text.reserve(source.size());
+    for (std::size_t at = 0; at < source.size(); ++at) {
+        const Char next = at + 1 < source.size() ? source[at + 1] : Char();
+        if (source[at] == '%' && next == 'n' && count >= 0) {
+            for (const char digit : std::to_string(count))
+                text += Char(digit);
+            ++at;
+        } else if (source[at] == '%' && next >= '1' && next <= '9' &&
+                   std::size_t(next - '1') < arguments) {
+            text += argument(std::size_t(next - '1'));
+            ++at;
+        } else {
+            text += source[at];
+        }
+    }
+    return text;
+}
 
 Sentence phrase(const char* context, const char* source, std::vector<Sentence> arguments = {});
 Sentence counted(const char* context, const char* source, int count,
                  std::vector<Sentence> arguments = {});
+// "no cells", "1 cell", "32 cells": a text for each, since languages count in more than two
+// ways; where none is null, zero is counted as many are ("0 cells").
+Sentence countOf(const char* context, std::size_t count, const char* none, const char* one,
+                 const char* many);
 Sentence verbatim(std::string text);
 Sentence number(long long value);
 

@@ -7,8 +7,8 @@
 // read back again unchanged. A byte-order mark in front, or CRLF for every line end, changes
 // nothing.
 
+#include "board/positiontext.h"
 #include "fuzzcheck.h"
-#include "positiontext.h"
 
 #include <bit>
 #include <cstddef>
@@ -48,7 +48,7 @@ bool sameReading(const std::optional<board::PositionRead>& a,
                  const std::optional<board::PositionRead>& b) {
     if (!a || !b)
         return !a && !b;
-    return a->form == b->form && a->problem == b->problem && a->position == b->position;
+    return a->form == b->form && a->why.english() == b->why.english() && a->position == b->position;
 }
 
 // The grid tells a lone candidate no peer lists from a digit no longer: each cell is as before,
@@ -85,8 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (!read->ok()) {
         check(read->position == board::Position{});
-        check(read->problem.size() <= kMaxProblemBytes && read->problem.back() == '.');
-        check(isUtf8(read->problem));
+        const std::string problem = read->why.english();
+        check(problem.size() <= kMaxProblemBytes && problem.back() == '.');
+        check(isUtf8(problem));
         return 0;
     }
     checkPosition(read->position);

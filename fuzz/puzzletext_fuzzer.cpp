@@ -4,8 +4,8 @@
 // short sentence of valid UTF-8 and leaves every digit 0. A byte-order mark in front, or CRLF
 // for every line end, changes nothing.
 
+#include "board/puzzletext.h"
 #include "fuzzcheck.h"
-#include "puzzletext.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,7 +38,7 @@ bool repeatsADigit(const board::PuzzleDigits& digits) {
 }
 
 bool sameReading(const board::PuzzleRead& a, const board::PuzzleRead& b) {
-    return a.digits == b.digits && a.problem == b.problem;
+    return a.digits == b.digits && a.why.english() == b.why.english();
 }
 
 } // namespace
@@ -59,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!read.ok()) {
         check(read.digits == board::PuzzleDigits{});
-        check(read.problem.size() <= kMaxProblemBytes && read.problem.back() == '.');
-        check(isUtf8(read.problem));
+        const std::string problem = read.why.english();
+        check(problem.size() <= kMaxProblemBytes && problem.back() == '.');
+        check(isUtf8(problem));
         return 0;
     }
     for (const std::int8_t digit : read.digits)

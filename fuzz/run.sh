@@ -16,7 +16,7 @@ out="${FUZZ_OUT:-$root/build/fuzz}"
 cxx="${CXX_FUZZ:-clang++}"
 flags=(-std=c++20 -O1 -g -fPIC -fno-omit-frame-pointer
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-       -I"$root/images")
+       -I"$root" -I"$root/images")
 read -r -a qt_flags <<<"$(pkg-config --cflags --libs Qt6Gui)"
 
 build() {
@@ -26,10 +26,10 @@ build() {
              "${qt_flags[@]}" -o "$out/gif_fuzzer" ;;
     jpeg) "$cxx" "${flags[@]}" "$here/jpeg_fuzzer.cpp" "$root/images/jpegloader.cpp" \
               "${qt_flags[@]}" -ljpeg -o "$out/jpeg_fuzzer" ;;
-    puzzletext) "$cxx" "${flags[@]}" -I"$root/board" "$here/puzzletext_fuzzer.cpp" \
+    puzzletext) "$cxx" "${flags[@]}" "$here/puzzletext_fuzzer.cpp" \
                     "$root/board/puzzletext.cpp" "$root/board/sentence.cpp" \
                     -o "$out/puzzletext_fuzzer" ;;
-    position) "$cxx" "${flags[@]}" -I"$root/board" "$here/position_fuzzer.cpp" \
+    position) "$cxx" "${flags[@]}" "$here/position_fuzzer.cpp" \
                   "$root/board/positiontext.cpp" "$root/board/puzzletext.cpp" \
                   "$root/board/sentence.cpp" -o "$out/position_fuzzer" ;;
     picture)

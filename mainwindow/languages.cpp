@@ -57,21 +57,14 @@ QString install(QCoreApplication& app) {
 QString translated(const board::Sentence& sentence) {
     if (sentence.context == nullptr)
         return QString::fromStdString(sentence.source);
+    // Qt fills %n itself, so the pass fills only the arguments.
     const QString text = QCoreApplication::translate(sentence.context, sentence.source.c_str(),
                                                      nullptr, sentence.count);
-    QString filled;
-    filled.reserve(text.size());
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar next = at + 1 < text.size() ? text[at + 1] : QChar();
-        const auto index = static_cast<std::size_t>(next.unicode() - u'1');
-        if (text[at] == u'%' && next >= u'1' && next <= u'9' && index < sentence.arguments.size()) {
-            filled += translated(sentence.arguments[index]);
-            ++at;
-        } else {
-            filled += text[at];
-        }
-    }
-    return filled;
+    return board::filledIn<QString>(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                            std::size_t(text.size())),
+        sentence.arguments.size(), -1,
+        [&sentence](std::size_t i) { return translated(sentence.arguments[i]); });
 }
 
 } // namespace languages

@@ -17,11 +17,8 @@ constexpr int kDeadlineMs = 20'000;
 constexpr qint64 kMaxAnswerBytes = 4096;
 
 // The game's own refusals share the catalogue context of the helper's, whose words they echo.
-board::PictureRead failure(const char* context, const char* problem) {
-    board::PictureRead read;
-    read.why = board::phrase(context, problem);
-    read.problem = read.why.english();
-    return read;
+board::PictureRead failure(const char* context, const char* sentence) {
+    return {{}, {}, board::phrase(context, sentence)};
 }
 
 } // namespace

@@ -39,7 +39,7 @@ cv::Mat toGrey(const QImage& image) {
 
 Decoded decodePicture(std::span<const std::uint8_t> bytes) {
     Decoded result;
-    if (bytes.size() > kMaxInputBytes) {
+    if (bytes.size() > board::kMaxPictureBytes) {
         result.status = DecodeStatus::TooManyBytes;
         return result;
     }

@@ -4,6 +4,8 @@
 #include "normalise.h"
 #include "straighten.h"
 
+#include "board/units.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -198,12 +200,10 @@ bool likeAPuzzle(std::string_view cells) {
         unsure += c == '?';
     // Each row, column and block counts the digits it holds more than once.
     int clashes = 0;
-    for (int unit = 0; unit < 27; ++unit) {
+    for (const board::Unit& unit : board::kUnits) {
         std::array<int, 10> seen{};
-        for (int k = 0; k < 9; ++k) {
-            const int row = unit < 9 ? unit : unit < 18 ? k : (unit - 18) / 3 * 3 + k / 3;
-            const int column = unit < 9 ? k : unit < 18 ? unit - 9 : (unit - 18) % 3 * 3 + k % 3;
-            const char c = cells[std::size_t(row * 9 + column)];
+        for (const std::uint8_t p : unit.cells) {
+            const char c = cells[p - 1u];
             if (c >= '1' && c <= '9' && ++seen[std::size_t(c - '0')] == 2)
                 ++clashes;
         }

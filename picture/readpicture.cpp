@@ -5,6 +5,9 @@
 #include "decode.h"
 #include "reader.h"
 
+#include "board/limits.h"
+#include "board/pictureanswer.h"
+
 #include <opencv2/core.hpp>
 
 #include <malloc.h>
@@ -15,6 +18,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -30,29 +34,33 @@ void limit(int resource, rlim_t value) {
     setrlimit(resource, &l);
 }
 
+std::string refused(std::string_view code) {
+    return "refused " + std::string(code) + "\n";
+}
+
 std::string answer() {
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
     for (;;) {
         const ssize_t n = ::read(0, chunk, sizeof chunk);
         if (n < 0)
-            return "refused The picture could not be read from the game.\n";
+            return refused(board::refusal::kInputFailed);
         if (n == 0)
             break;
         bytes.insert(bytes.end(), chunk, chunk + n);
-        if (bytes.size() > picture::kMaxInputBytes)
-            return "refused The picture is larger than 40 MiB.\n";
+        if (bytes.size() > board::kMaxPictureBytes)
+            return refused(board::refusal::kTooLarge);
     }
     const picture::Decoded decoded = picture::decodePicture(bytes);
     switch (decoded.status) {
     case picture::DecodeStatus::Ok:
         break;
     case picture::DecodeStatus::TooManyBytes:
-        return "refused The picture is larger than 40 MiB.\n";
+        return refused(board::refusal::kTooLarge);
     case picture::DecodeStatus::TooManyPixels:
-        return "refused The picture is larger than 50 megapixels.\n";
+        return refused(board::refusal::kTooManyPixels);
     case picture::DecodeStatus::Unreadable:
-        return "refused The data is not a picture in a format that can be read.\n";
+        return refused(board::refusal::kNotAPicture);
     }
     bytes = {};
     picture::PictureReader reader(picture::builtInDigitNet());
@@ -86,10 +94,10 @@ int main() {
     try {
         out = answer();
     } catch (const std::bad_alloc&) {
-        out = "refused The picture needs more memory than the reader may use.\n";
+        out = refused(board::refusal::kOutOfMemory);
     } catch (const cv::Exception& e) {
         if (e.code == cv::Error::StsNoMem)
-            out = "refused The picture needs more memory than the reader may use.\n";
+            out = refused(board::refusal::kOutOfMemory);
         else
             throw;
     }

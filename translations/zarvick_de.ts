@@ -443,8 +443,9 @@
         <translation>Das Bild kam nicht lesbar aus dem Spiel an.</translation>
     </message>
     <message>
-        <source>The picture is larger than 40 MiB.</source>
-        <translation>Das Bild ist größer als 40 MiB.</translation>
+        <source>The picture is larger than %1 MiB.</source>
+        <extracomment>%1 is the size in MiB of the largest picture the game reads.</extracomment>
+        <translation>Das Bild ist größer als %1 MiB.</translation>
     </message>
     <message>
         <source>The picture is larger than 50 megapixels.</source>

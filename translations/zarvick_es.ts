@@ -443,8 +443,9 @@
         <translation>La imagen no llegó legible desde el juego.</translation>
     </message>
     <message>
-        <source>The picture is larger than 40 MiB.</source>
-        <translation>La imagen ocupa más de 40 MiB.</translation>
+        <source>The picture is larger than %1 MiB.</source>
+        <extracomment>%1 is the size in MiB of the largest picture the game reads.</extracomment>
+        <translation>La imagen ocupa más de %1 MiB.</translation>
     </message>
     <message>
         <source>The picture is larger than 50 megapixels.</source>

@@ -443,8 +443,9 @@
         <translation>L’image reçue du jeu n’a pas pu être lue.</translation>
     </message>
     <message>
-        <source>The picture is larger than 40 MiB.</source>
-        <translation>L’image dépasse 40 Mio.</translation>
+        <source>The picture is larger than %1 MiB.</source>
+        <extracomment>%1 is the size in MiB of the largest picture the game reads.</extracomment>
+        <translation>L’image dépasse %1 Mio.</translation>
     </message>
     <message>
         <source>The picture is larger than 50 megapixels.</source>

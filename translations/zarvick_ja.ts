@@ -438,8 +438,9 @@
         <translation>ゲームから受け取った画像を読み取れませんでした。</translation>
     </message>
     <message>
-        <source>The picture is larger than 40 MiB.</source>
-        <translation>画像が40 MiBを超えています。</translation>
+        <source>The picture is larger than %1 MiB.</source>
+        <extracomment>%1 is the size in MiB of the largest picture the game reads.</extracomment>
+        <translation>画像が%1 MiBを超えています。</translation>
     </message>
     <message>
         <source>The picture is larger than 50 megapixels.</source>

@@ -443,8 +443,9 @@
         <translation>De afbeelding kwam onleesbaar uit het spel aan.</translation>
     </message>
     <message>
-        <source>The picture is larger than 40 MiB.</source>
-        <translation>De afbeelding is groter dan 40 MiB.</translation>
+        <source>The picture is larger than %1 MiB.</source>
+        <extracomment>%1 is the size in MiB of the largest picture the game reads.</extracomment>
+        <translation>De afbeelding is groter dan %1 MiB.</translation>
     </message>
     <message>
         <source>The picture is larger than 50 megapixels.</source>

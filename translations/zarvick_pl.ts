@@ -448,8 +448,9 @@
         <translation>Obraz z gry nie dotarł w czytelnej postaci.</translation>
     </message>
     <message>
-        <source>The picture is larger than 40 MiB.</source>
-        <translation>Obraz jest większy niż 40 MiB.</translation>
+        <source>The picture is larger than %1 MiB.</source>
+        <extracomment>%1 is the size in MiB of the largest picture the game reads.</extracomment>
+        <translation>Obraz jest większy niż %1 MiB.</translation>
     </message>
     <message>
         <source>The picture is larger than 50 megapixels.</source>

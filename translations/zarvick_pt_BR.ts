@@ -443,8 +443,9 @@
         <translation>A imagem não chegou legível do jogo.</translation>
     </message>
     <message>
-        <source>The picture is larger than 40 MiB.</source>
-        <translation>A imagem é maior que 40 MiB.</translation>
+        <source>The picture is larger than %1 MiB.</source>
+        <extracomment>%1 is the size in MiB of the largest picture the game reads.</extracomment>
+        <translation>A imagem é maior que %1 MiB.</translation>
     </message>
     <message>
         <source>The picture is larger than 50 megapixels.</source>

@@ -448,8 +448,9 @@
         <translation>Изображение из игры не удалось прочитать.</translation>
     </message>
     <message>
-        <source>The picture is larger than 40 MiB.</source>
-        <translation>Изображение больше 40 МиБ.</translation>
+        <source>The picture is larger than %1 MiB.</source>
+        <extracomment>%1 is the size in MiB of the largest picture the game reads.</extracomment>
+        <translation>Изображение больше %1 МиБ.</translation>
     </message>
     <message>
         <source>The picture is larger than 50 megapixels.</source>

@@ -448,8 +448,9 @@
         <translation>Зображення з гри не вдалося прочитати.</translation>
     </message>
     <message>
-        <source>The picture is larger than 40 MiB.</source>
-        <translation>Зображення більше за 40 МіБ.</translation>
+        <source>The picture is larger than %1 MiB.</source>
+        <extracomment>%1 is the size in MiB of the largest picture the game reads.</extracomment>
+        <translation>Зображення більше за %1 МіБ.</translation>
     </message>
     <message>
         <source>The picture is larger than 50 megapixels.</source>

@@ -438,8 +438,9 @@
         <translation>从游戏收到的图片无法读取。</translation>
     </message>
     <message>
-        <source>The picture is larger than 40 MiB.</source>
-        <translation>图片大于40 MiB。</translation>
+        <source>The picture is larger than %1 MiB.</source>
+        <extracomment>%1 is the size in MiB of the largest picture the game reads.</extracomment>
+        <translation>图片大于%1 MiB。</translation>
     </message>
     <message>
         <source>The picture is larger than 50 megapixels.</source>

@@ -2,6 +2,8 @@
 
 #include "fakehost.h"
 
+#include "board/units.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,18 +27,9 @@ protected:
 
     // Cells that share a row, column or block with panel n, n excluded.
     static std::set<int> peersOf(int n) {
-        const int p = board::PanelGridIndex(n);
-        const int r = board::gridRow(p);
-        const int c = board::gridColumn(p);
         std::set<int> peers;
-        for (int row = 1; row <= 9; ++row) {
-            for (int column = 1; column <= 9; ++column) {
-                const bool shares =
-                    row == r || column == c || board::blockOf(row, column) == board::blockOf(r, c);
-                if (shares && !(row == r && column == c))
-                    peers.insert(board::panelNumber(row, column));
-            }
-        }
+        for (const std::uint8_t q : board::kPeers[std::size_t(board::PanelGridIndex(n))])
+            peers.insert(board::panelNumber(board::gridRow(q), board::gridColumn(q)));
         return peers;
     }
 

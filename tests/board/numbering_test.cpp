@@ -1,4 +1,5 @@
 #include "board/numbering.h"
+#include "board/units.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,21 @@ TEST(Numbering, tableTextAndFormulaAgreeForEveryPanel) {
         EXPECT_EQ(PanelRow(n), gridRow(p));
         EXPECT_EQ(PanelColumn(n), gridColumn(p));
         EXPECT_EQ(panelNumber(PanelRow(n), PanelColumn(n)), n);
+        // Panels number the cells block by block: the map's text gives the blocks' cells too.
+        EXPECT_EQ(blockUnit((n - 1) / 9 + 1).cells[std::size_t((n - 1) % 9)], p);
+    }
+}
+
+// The peers are built apart from the units: each cell's 20 are the other cells of its units.
+TEST(Numbering, peersAreTheOtherCellsOfTheirUnits) {
+    for (int p = 1; p <= kCellCount; ++p) {
+        std::set<int> want;
+        for (const Unit* unit : unitsOf(p))
+            want.insert(unit->cells.begin(), unit->cells.end());
+        want.erase(p);
+        const auto& peers = kPeers[std::size_t(p)];
+        EXPECT_EQ(std::set<int>(peers.begin(), peers.end()), want) << "cell " << p;
+        EXPECT_EQ(want.size(), std::size_t(kPeerCount)) << "cell " << p;
     }
 }
 

@@ -64,12 +64,12 @@ TEST(PictureReading, answersBecomeLaidDigitsUnreadCellsOrOneSentence) {
          {2},
          ""},
         {"no grid", "nogrid\n", "", {}, "No Sudoku grid was found in the picture."},
-        {"a refusal is said as it stands",
-         "refused The picture is larger than 50 megapixels.\n",
+        {"a refusal is worded by the game",
+         "refused too-large\n",
          "",
          {},
-         "The picture is larger than 50 megapixels."},
-        {"a refusal that is not plain text",
+         "The picture is larger than 40 MiB."},
+        {"a refusal of no known code",
          "refused <img src=x>\x1b[2J\n",
          "",
          {},
@@ -101,7 +101,7 @@ TEST(PictureReading, answersBecomeLaidDigitsUnreadCellsOrOneSentence) {
     };
     for (const Case& c : cases) {
         const board::PictureRead read = readPictureAnswer(c.answer);
-        EXPECT_EQ(read.problem, c.problem) << c.what;
+        EXPECT_EQ(read.why.english(), c.problem) << c.what;
         EXPECT_EQ(lineOf(read.digits), c.line.empty() ? std::string(81, '.') : c.line) << c.what;
         EXPECT_EQ(read.unread, c.unread) << c.what;
     }

@@ -1,6 +1,7 @@
 #include "boardfixture.h"
 
 #include "board/positiontext.h"
+#include "board/units.h"
 
 #include <bit>
 #include <iostream>
@@ -19,19 +20,11 @@ struct Expected {
     std::string problem;
 };
 
-bool arePeers(int p, int q) {
-    const int r = gridRow(p), c = gridColumn(p), s = gridRow(q), d = gridColumn(q);
-    return p != q && (r == s || c == d || blockOf(r, c) == blockOf(s, d));
-}
-
 // Candidates whose digit a peer holds are dropped.
 void dropTaken(Position& position) {
     for (int p = 1; p <= kCellCount; ++p) {
-        for (int q = 1; q <= kCellCount; ++q) {
-            if (arePeers(p, q))
-                position.candidates[std::size_t(p - 1)] &=
-                    ~(1u << position.digits[std::size_t(q - 1)]);
-        }
+        for (const std::uint8_t q : kPeers[std::size_t(p)])
+            position.candidates[std::size_t(p - 1)] &= ~(1u << position.digits[q - 1u]);
     }
 }
 
@@ -47,9 +40,9 @@ Expected expectedReading(const Position& board) {
     for (int p = 1; p <= kCellCount; ++p) {
         const CandidateSet lone = listed.candidates[std::size_t(p - 1)];
         bool placed = std::popcount(lone) == 1;
-        for (int q = 1; q <= kCellCount; ++q) {
-            const CandidateSet set = listed.candidates[std::size_t(q - 1)];
-            placed = placed && !(arePeers(p, q) && std::popcount(set) > 1 && (set & lone) != 0);
+        for (const std::uint8_t q : kPeers[std::size_t(p)]) {
+            const CandidateSet set = listed.candidates[q - 1u];
+            placed = placed && !(std::popcount(set) > 1 && (set & lone) != 0);
         }
         if (placed) {
             read.digits[std::size_t(p - 1)] = static_cast<std::int8_t>(std::countr_zero(lone));
@@ -151,7 +144,7 @@ TEST_F(PositionTest, everyBoardOfARandomWalkComesBackFromItsPencilMarkGrid) {
 
         const std::optional<PositionRead> read = readPosition(grid);
         ASSERT_TRUE(read.has_value());
-        ASSERT_EQ(read->problem, want.problem);
+        ASSERT_EQ(read->why.english(), want.problem);
         ASSERT_TRUE(read->position == want.position);
         if (!read->ok())
             continue;

@@ -192,6 +192,10 @@ TEST(PositionText, readsEachFormAndRefusesInItsOwnWords) {
          "The library line deletes \u201C1a5\u201D, which is no digit, row and column."},
         {"deleted in row 0", library.substr(0, library.size() - 1) + "105:", LibraryLine,
          "The library line deletes \u201C105\u201D, which is no digit, row and column."},
+        // 9 is a candidate of row 1, columns 2 and 5: either deletion laid would show.
+        {"two deletions run together",
+         library.substr(0, library.size() - 1) + "912915:", LibraryLine,
+         "The library line deletes \u201C912915\u201D, which is no digit, row and column."},
         {"givens clash", replaced(library, "5.68", "5568"), LibraryLine, "Row 1 holds two 5s."},
         {"all deleted", library.substr(0, library.size() - 1) + "443:", LibraryLine,
          "Row 4, column 3 has no candidate left."},
@@ -216,7 +220,7 @@ TEST(PositionText, readsEachFormAndRefusesInItsOwnWords) {
         if (!read || !c.form)
             continue;
         EXPECT_EQ(read->form, *c.form);
-        EXPECT_EQ(read->problem, c.problem);
+        EXPECT_EQ(read->why.english(), c.problem);
         Position want = c.problem.empty() ? laid(c.puzzle) : Position{};
         for (const auto& [row, column, digit, candidates] : c.changes) {
             const auto cell = static_cast<std::size_t>(gridIndex(row, column) - 1);

@@ -98,7 +98,7 @@ TEST(PuzzleText, readsEveryFormatOfTheSamePuzzle) {
     };
     for (const auto& [text, line] : texts) {
         const board::PuzzleRead read = readPuzzleText(text, "The clipboard");
-        EXPECT_EQ(read.problem, "") << text;
+        EXPECT_EQ(read.why.english(), "") << text;
         EXPECT_EQ(read.digits, digitsOf(line)) << text;
     }
 }
@@ -114,7 +114,7 @@ TEST(PuzzleText, writesTextsThatReadBackToTheSameDigits) {
         full[static_cast<std::size_t>(i)] =
             static_cast<std::int8_t>((i / 9 * 3 + i / 27 + i % 9) % 9 + 1);
     const board::PuzzleRead read = readPuzzleText(board::puzzleLine(full), "x");
-    EXPECT_TRUE(read.ok()) << read.problem;
+    EXPECT_TRUE(read.ok()) << read.why.english();
     EXPECT_EQ(read.digits, full);
 }
 
@@ -181,9 +181,9 @@ TEST(PuzzleText, saysWhyATextIsNoPuzzle) {
     };
     for (const auto& [text, problem] : cases) {
         const board::PuzzleRead read = readPuzzleText(text, "The clipboard");
-        EXPECT_EQ(read.problem, problem) << text;
+        EXPECT_EQ(read.why.english(), problem) << text;
         EXPECT_EQ(read.digits, PuzzleDigits{}) << text;
     }
-    EXPECT_EQ(readPuzzleText("", "The dropped text").problem,
+    EXPECT_EQ(readPuzzleText("", "The dropped text").why.english(),
               "The dropped text holds no cells, a puzzle has 81.");
 }

@@ -14,7 +14,7 @@ import zlib
 from PIL import Image, ImageDraw, ImageFont
 
 helper = sys.argv[1]
-ANSWER = re.compile(r"(cells [1-9.?]{81}\nconfidence( (\d|[1-9]\d|100)){81}\n|nogrid\n|refused [^\n]+\.\n)")
+ANSWER = re.compile(r"(cells [1-9.?]{81}\nconfidence( (\d|[1-9]\d|100)){81}\n|nogrid\n|refused [a-z-]+\n)")
 
 
 def png_claiming(width, height):
@@ -101,7 +101,7 @@ with open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "rb") as f:
 cases = [
     # name, bytes, the answer it must start with (None: any answer of the protocol)
     ("empty input", b"", "refused"),
-    ("PNG claiming 100000 x 100000", png_claiming(100000, 100000), "refused The picture is larger than 50 megapixels."),
+    ("PNG claiming 100000 x 100000", png_claiming(100000, 100000), "refused too-many-pixels\n"),
     # The largest picture allowed must fit the helper's own memory limit.
     ("white PNG of 7071 x 7071, just under the limit",
      encoded(Image.new("RGB", (7071, 7071), "white"), "PNG"), "nogrid"),
@@ -111,7 +111,7 @@ cases = [
     ("1 x 1 picture", encoded(Image.new("L", (1, 1), 0), "PNG"), "nogrid"),
     ("all grid lines", encoded(lines_only(), "PNG"), None),
     ("not a picture", font_bytes, "refused"),
-    ("more than 40 MiB", b"\0" * (40 * 1024 * 1024 + 1), "refused The picture is larger than 40 MiB."),
+    ("more than 40 MiB", b"\0" * (40 * 1024 * 1024 + 1), "refused too-large\n"),
     ("a white page", encoded(Image.new("RGB", (1920, 1080), "white"), "PNG"), "nogrid"),
     ("drawn grid", encoded(grid, "PNG"), "cells"),
     ("drawn grid as JPEG", encoded(grid, "JPEG", quality=80), "cells"),

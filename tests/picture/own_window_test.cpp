@@ -8,6 +8,7 @@
 
 #include "board/numbering.h"
 #include "board/puzzletext.h"
+#include "board/units.h"
 #include "reader.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -45,24 +47,11 @@ CandidateButton& button(const TForm1& form, int k) {
 // Whether a player could enter the digit of candidate button k without a clash: its cell is
 // empty and no peer holds the digit.
 bool fits(const std::string& line, int k) {
-    const int panel = board::panelOfButton(k);
+    const int p = board::PanelGridIndex(board::panelOfButton(k));
     const char digit = char('0' + board::digitOfButton(k));
-    for (int row = 1; row <= 9; ++row)
-        for (int column = 1; column <= 9; ++column) {
-            if (board::panelNumber(row, column) != panel)
-                continue;
-            if (line[std::size_t(board::gridIndex(row, column) - 1)] != '.')
-                return false;
-            for (int i = 0; i < 81; ++i) {
-                const int r = i / 9 + 1;
-                const int c = i % 9 + 1;
-                if (line[std::size_t(i)] == digit &&
-                    (r == row || c == column ||
-                     board::blockOf(r, c) == board::blockOf(row, column)))
-                    return false;
-            }
-        }
-    return true;
+    return line[std::size_t(p - 1)] == '.' &&
+           std::none_of(board::kPeers[std::size_t(p)].begin(), board::kPeers[std::size_t(p)].end(),
+                        [&](std::uint8_t q) { return line[q - 1u] == digit; });
 }
 
 // Candidates picked across the board by a fixed stride, so that some are still shown; digits

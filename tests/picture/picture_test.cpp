@@ -610,7 +610,7 @@ TEST(Decode, TransparencyLiesOnWhite) {
 
 TEST(Decode, LimitsComeBeforeDecoding) {
     EXPECT_EQ(decodePicture({}).status, DecodeStatus::Unreadable);
-    std::vector<std::uint8_t> bytes(kMaxInputBytes, 0);
+    std::vector<std::uint8_t> bytes(std::size_t(board::kMaxPictureBytes), 0);
     EXPECT_EQ(decodePicture(bytes).status, DecodeStatus::Unreadable);
     bytes.push_back(0);
     EXPECT_EQ(decodePicture(bytes).status, DecodeStatus::TooManyBytes);

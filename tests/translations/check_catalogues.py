@@ -6,11 +6,9 @@ are not exactly the ones its language has (or one that drops %n), and on a trans
 %1..%9 are not those of its source, and on digits other than 0 to 9 (full-width or of another script):
 numbers stay Western in every language. With --lupdate and the folders that hold the program's texts,
 each catalogue is first brought up to date in a copy, so that a text added to the program and
-missing from a catalogue fails as unfinished. With --helper, every sentence that the picture
-reader (a helper program that speaks English only) refuses with must be in each catalogue, as
-the game translates it.
+missing from a catalogue fails as unfinished.
 
-    check_catalogues.py [--lupdate PATH --source DIR...] [--helper FILE] CATALOGUE...
+    check_catalogues.py [--lupdate PATH --source DIR...] CATALOGUE...
     check_catalogues.py --self-test
 """
 
@@ -32,23 +30,16 @@ PLURAL_FORMS = {
 }
 
 ARGUMENT = re.compile(r"%([1-9])")
-HELPER_REFUSAL = re.compile(r'"refused (.*?)\\n"')
 
 
 def arguments(text):
     return set(ARGUMENT.findall(text or ""))
 
 
-def problems(path, helper_refusals=()):
+def problems(path):
     """Each fault of one catalogue, as 'context: "source": what is wrong'."""
     found = []
     root = ET.parse(path).getroot()
-    sources = {(c.findtext("name"), m.findtext("source"))
-               for c in root.iter("context") for m in c.iter("message")}
-    for refusal in helper_refusals:
-        if ("PictureReader", refusal) not in sources:
-            found.append(f'PictureReader: "{refusal}": the picture reader says it, '
-                         "the catalogue lacks it")
     language = root.get("language", "")
     named = re.fullmatch(r"zarvick_(.+)\.ts", os.path.basename(path))
     if named and named.group(1) != language:
@@ -153,7 +144,6 @@ def main():
     parser.add_argument("--self-test", action="store_true")
     parser.add_argument("--lupdate")
     parser.add_argument("--source", action="append", default=[])
-    parser.add_argument("--helper")
     parser.add_argument("catalogues", nargs="*")
     args = parser.parse_args()
     if args.self_test:
@@ -161,19 +151,12 @@ def main():
     if not args.catalogues:
         print("no catalogue given")
         return 1
-    refusals = []
-    if args.helper:
-        with open(args.helper, encoding="utf-8") as f:
-            refusals = sorted(set(HELPER_REFUSAL.findall(f.read())))
-        if not refusals:
-            print(f"no refusal found in {args.helper}")
-            return 1
     failed = 0
     with tempfile.TemporaryDirectory() as directory:
         for path in args.catalogues:
             checked = updated_copy(path, args.lupdate, args.source, directory) \
                 if args.lupdate else path
-            for problem in problems(checked, refusals):
+            for problem in problems(checked):
                 failed += 1
                 print(f"{os.path.basename(path)}: {problem}")
     return 1 if failed else 0
