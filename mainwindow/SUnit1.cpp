@@ -273,7 +273,9 @@ void TForm1::SpeedButton1MouseDown(CandidateButton& sender, Qt::MouseButton butt
     else if (button == Qt::RightButton)
         which = board::MouseButton::Right;
     m_board.SpeedButton1MouseDown(sender, which);
-    boardChanged();
+    // Only a right press changes the board; a left one waits for its click.
+    if (button == Qt::RightButton)
+        boardChanged();
 }
 
 void TForm1::setInfoWindows(QDialog* aboutBox, QDialog* helpBox) {

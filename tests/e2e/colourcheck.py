@@ -13,7 +13,7 @@ import sys
 
 from PIL import Image
 
-from filtercheck import CANDIDATE_FILL, geometry
+from filtercheck import CANDIDATE_FILL, drawn_black, geometry
 
 
 def main():
@@ -24,16 +24,14 @@ def main():
     g = geometry(s)
     problems = []
     inside = set()
-    for spec in sys.argv[7:]:
-        r, c, d, rgb = spec.split(",")
+    for candidate in sys.argv[7:]:
+        r, c, d, rgb = candidate.split(",")
         r, c, d = int(r) - 1, int(c) - 1, int(d)
         want = tuple(int(v) for v in rgb.split("/"))
         x = win_x + g["blocks"][c // 3] + 2 + g["cells"][c % 3] + g["cands_x"][(d - 1) % 3]
         y = win_y + g["blocks_down"][r // 3] + 2 + g["cells"][r % 3] + g["cands_y"][(d - 1) // 3]
-        viable = any(max(plain.getpixel((xx, yy))) < 80
-                     for yy in range(y + 2, y + g["cand_h"] - 2)
-                     for xx in range(x + 2, x + g["cand_w"] - 2))
-        ring = CANDIDATE_FILL if which != "-" and int(which) == d and viable else want
+        marked = which != "-" and int(which) == d and drawn_black(plain, g, x, y)
+        ring = CANDIDATE_FILL if marked else want
         for where, px, want_here in (("ring", (x + 2, y + 2), ring), ("fill", (x + 4, y + 4), want)):
             have = coloured.getpixel(px)
             if have != want_here:

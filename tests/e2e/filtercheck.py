@@ -30,6 +30,14 @@ def geometry(s):
                 cand_h=s, cell=3 * s + 8)
 
 
+def drawn_black(shot, g, x, y):
+    """Whether the candidate whose corner is at (x, y) is drawn in black: viable, as a player
+    reads it, where yellow and white ones are not."""
+    return any(max(shot.getpixel((xx, yy))) < 80
+               for yy in range(y + 2, y + g["cand_h"] - 2)
+               for xx in range(x + 2, x + g["cand_w"] - 2))
+
+
 def main():
     plain_path, filtered_path, which, digits, win_x, win_y, s = sys.argv[1:8]
     which, win_x, win_y, s = int(which), int(win_x), int(win_y), int(s)
@@ -44,11 +52,7 @@ def main():
                 win_y + g["blocks_down"][r // 3] + 2 + g["cells"][r % 3])
 
     def viable(x, y):
-        for yy in range(y + 2, y + g["cand_h"] - 2):
-            for xx in range(x + 2, x + g["cand_w"] - 2):
-                if max(plain.getpixel((xx, yy))) < 80:
-                    return True
-        return False
+        return drawn_black(plain, g, x, y)
 
     def expect(where, x, y, want):
         have = filtered.getpixel((x, y))
