@@ -58,12 +58,27 @@ QImage storedPicture(const QString& path) {
 
 } // namespace
 
-QString helppictures::resource(const char* name, const QString& language) {
-    const QString english = QStringLiteral(":/assets/%1.jpg").arg(QLatin1String(name));
+QString helppictures::schemeSuffix(platform::Scheme scheme) {
+    switch (scheme) {
+    case platform::Scheme::Light:
+        break;
+    case platform::Scheme::Dark:
+        return QStringLiteral(".dark");
+    case platform::Scheme::Contrast:
+        return QStringLiteral(".contrast");
+    case platform::Scheme::ContrastDark:
+        return QStringLiteral(".contrast-dark");
+    }
+    return {};
+}
+
+QString helppictures::resource(const char* name, const QString& language, platform::Scheme scheme) {
+    const QString english =
+        QStringLiteral(":/assets/%1%2.jpg").arg(QLatin1String(name), schemeSuffix(scheme));
     if (language.isEmpty())
         return english;
-    const QString translated =
-        QStringLiteral(":/assets/%1.%2.jpg").arg(QLatin1String(name), language);
+    const QString translated = QStringLiteral(":/assets/%1%2.%3.jpg")
+                                   .arg(QLatin1String(name), schemeSuffix(scheme), language);
     return QFile::exists(translated) ? translated : english;
 }
 
@@ -136,7 +151,8 @@ THelpBox::THelpBox(QWidget* owner)
             auto* image = new widgets::TImage(boxes[control.box]);
             image->setGeometry(control.geometry);
             image->setPictureSource([name = control.picture] {
-                return storedPicture(helppictures::resource(name, pictureLanguage));
+                return storedPicture(
+                    helppictures::resource(name, pictureLanguage, platform::scheme()));
             });
             image->setAccessibleName(tr(control.text));
             widget = image;

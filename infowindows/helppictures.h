@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/colorscheme.h"
+
 #include <QRect>
 #include <QString>
 
@@ -18,8 +20,12 @@ struct Cut {
 inline constexpr Cut kEasyButton{"HelpPicture1", "GroupBox2", {20, 64, 97, 69}};
 inline constexpr Cut kHintButtons{"HelpPicture3", "Panel83", {2, 56, 148, 135}};
 
-// The resource of a picture in the language whose catalogue suffix is given ("de", "pt_BR"),
-// or the English one where that language has none.
-QString resource(const char* name, const QString& language);
+// The resource of a picture in the given scheme and the language whose catalogue suffix is given
+// ("de", "pt_BR"): NAME.SCHEME.LANG.jpg, where the classic scheme and English add nothing. A
+// language without its own picture shows the scheme's English one.
+QString resource(const char* name, const QString& language,
+                 platform::Scheme scheme = platform::Scheme::Light);
+// The part of a picture's resource name that names the scheme: empty for the classic one.
+QString schemeSuffix(platform::Scheme scheme);
 
 } // namespace helppictures

@@ -4,6 +4,7 @@
 #include "infowindows/HelpUnit1.h"
 #include "languages.h"
 #include "platform/colorscheme.h"
+#include "platform/desktopscheme.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zarvick"));
     THelpBox::setPictureLanguage(languages::install(app));
     platform::applyClassicLook(app);
+    platform::followDesktopScheme();
     accessibility::install();
 
     TForm1 Form1;
@@ -21,6 +23,9 @@ int main(int argc, char* argv[]) {
     Form1.setInfoWindows(&AboutBox, &HelpBox);
 
     Form1.placeCentred();
+    // The portal has had the building of the windows to answer; a few milliseconds more keep a
+    // dark desktop from seeing one light frame first.
+    platform::awaitDesktopScheme(std::chrono::milliseconds(5));
     Form1.show();
     return QApplication::exec();
 }

@@ -61,10 +61,8 @@ TForm1::TForm1() {
     platform::useOwnTitleBarWhereNeeded(this);
     platform::setFixedClientSize(this, QSize(layout::kClientWidth, layout::kClientHeight));
     setFont(platform::makeFont("MS Shell Dlg 2", layout::kWindowFontHeight));
+    // The application's palette gives the face, so that a change of scheme reaches it too.
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, platform::systemColor(platform::SystemColor::ButtonFace));
-    setPalette(background);
 
     buildGrid();
     buildHiddenControls();
@@ -355,6 +353,13 @@ void TForm1::showEvent(QShowEvent* event) {
     if (QWindow* window = windowHandle())
         window->installEventFilter(this);
     applyOuterSize();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // A new scheme paints the views' marks in its own shades.
+    if (event->type() == QEvent::PaletteChange)
+        boardChanged();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {

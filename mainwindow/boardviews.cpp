@@ -24,8 +24,8 @@ void BoardViews::refresh() {
         return;
     const filter::Marks marks =
         filtering ? filter::marks(m_board, *m_filter->which()) : filter::Marks{};
-    const QColor candidateFill = QColor::fromRgb(DigitFilter::kCandidateFill);
-    const QColor cellFill = QColor::fromRgb(DigitFilter::kCellFill);
+    const QColor candidateFill = platform::inScheme(DigitFilter::kCandidateFill);
+    const QColor cellFill = platform::inScheme(DigitFilter::kCellFill);
     for (int grid = 1; grid <= board::kCellCount; ++grid) {
         CellPanel& cell = m_grid.cellOfGrid(grid);
         const filter::CellMark mark = marks.cells[static_cast<std::size_t>(grid)];
@@ -40,7 +40,8 @@ void BoardViews::refresh() {
                 candidate.setFill(filtered ? std::optional(candidateFill) : std::nullopt);
                 candidate.setRing(std::nullopt);
             } else {
-                candidate.setFill(QColor::fromRgb(kColourFills[static_cast<std::size_t>(colour)]));
+                candidate.setFill(
+                    platform::inScheme(kColourFills[static_cast<std::size_t>(colour)]));
                 candidate.setRing(filtered ? std::optional(candidateFill) : std::nullopt);
             }
         }

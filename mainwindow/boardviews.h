@@ -17,9 +17,15 @@ class BoardViews {
 public:
     // The colours of a, A, b and B. Told apart from each other, from the face and from the
     // filter's blues, also by players with red-green or blue-yellow colour blindness; the
-    // black digit reads on them at 5.1:1 or more, the yellow and white ones as on the face.
-    static constexpr std::array<QRgb, 5> kColourFills{0, qRgb(64, 224, 144), qRgb(224, 64, 160),
-                                                      qRgb(240, 176, 32), qRgb(144, 96, 240)};
+    // plain digit reads on them at 5.1:1 or more, the excluded and struck ones as on the face.
+    // Dark schemes take deep shades of the same hues, so that the light digit reads on them.
+    static constexpr std::array<platform::SchemeColours, 5> kColourFills{{
+        {},
+        {qRgb(64, 224, 144), qRgb(22, 104, 62), qRgb(100, 230, 160), qRgb(0, 100, 46)},
+        {qRgb(224, 64, 160), qRgb(150, 36, 104), qRgb(255, 130, 200), qRgb(140, 0, 90)},
+        {qRgb(240, 176, 32), qRgb(116, 82, 8), qRgb(255, 195, 70), qRgb(116, 76, 0)},
+        {qRgb(144, 96, 240), qRgb(108, 56, 168), qRgb(210, 150, 255), qRgb(100, 30, 160)},
+    }};
 
     BoardViews(const board::PuzzleBoard& board, const BoardGrid& grid)
         : m_board(board), m_grid(grid) {}

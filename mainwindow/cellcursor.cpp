@@ -26,7 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), QColor::fromRgb(CellCursor::kColor));
+        QPainter(this).fillRect(rect(), platform::inScheme(CellCursor::kColor));
     }
 };
 

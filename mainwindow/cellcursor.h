@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/colorscheme.h"
 #include "shortcuts.h"
 
 #include <QColor>
@@ -20,8 +21,9 @@ public:
     using Move = shortcuts::Step;
 
     // The frame's colour, used nowhere else in the window; over the cells' button face it has
-    // a contrast of 4.5:1.
-    static constexpr QRgb kColor = qRgb(176, 0, 96);
+    // a contrast of 4.5:1 or more in every scheme.
+    static constexpr platform::SchemeColours kColor{qRgb(176, 0, 96), qRgb(255, 110, 190),
+                                                    qRgb(176, 0, 96), qRgb(255, 110, 190)};
     // How far the frame stands inside a cell's edge (its bevel), and how wide it is.
     static constexpr int kInset = 5;
     static constexpr int kWidth = 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/filterrules.h"
+#include "platform/colorscheme.h"
 
 #include <QColor>
 #include <QString>
@@ -16,10 +17,13 @@ public:
     // The setting that marks the cells with exactly two viable candidates.
     static constexpr int kTwoCandidates = board::filter::kTwoCandidates;
 
-    // Light blue fills: a player who tells red from green poorly still tells them from the grey
-    // button face, and the black digits on them read at 10.9:1 and 8.4:1.
-    static constexpr QRgb kCandidateFill = qRgb(128, 192, 255);
-    static constexpr QRgb kCellFill = qRgb(96, 168, 240);
+    // Blue fills, light on a light face and dark on a dark one: a player who tells red from green
+    // poorly still tells them from the face, and the plain digits on them read at 6.7:1 or more
+    // (10.9:1 and 8.4:1 in the classic scheme).
+    static constexpr platform::SchemeColours kCandidateFill{qRgb(128, 192, 255), qRgb(34, 80, 132),
+                                                            qRgb(160, 206, 255), qRgb(0, 62, 140)};
+    static constexpr platform::SchemeColours kCellFill{qRgb(96, 168, 240), qRgb(28, 66, 116),
+                                                       qRgb(128, 186, 250), qRgb(0, 50, 118)};
 
     explicit DigitFilter(const board::PuzzleBoard& board) : m_board(board) {}
 

@@ -21,6 +21,7 @@ packages=(
     fonts-noto-core fonts-urw-base35 fonts-crosextra-carlito fonts-crosextra-caladea
     fonts-noto-cjk gettext locales
     clang-format desktop-file-utils
+    xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin python3-dbus
     dpkg-dev file lintian appstream groff-base man-db
 )
 

@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace widgets {
@@ -17,15 +18,24 @@ void TImage::setPicture(const QImage& picture) {
 void TImage::setPictureSource(std::function<QImage()> source) {
     m_source = std::move(source);
     m_picture = QImage();
+    m_made = false;
     update();
 }
 
 const QImage& TImage::picture() const {
-    if (m_source) {
+    if (m_source && !m_made) {
         m_picture = m_source();
-        m_source = nullptr;
+        m_made = true;
     }
     return m_picture;
+}
+
+void TImage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && m_source && m_made) {
+        m_made = false;
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TImage::setDrawer(std::function<void(QPainter&, const QRect&)> drawer) {

@@ -15,17 +15,20 @@ public:
 
     void setPicture(const QImage& picture);
     // A picture made only when first needed: a window built at start-up decodes nothing
-    // until it is shown.
+    // until it is shown. It is made again after a change of colour scheme, which may pick
+    // another picture.
     void setPictureSource(std::function<QImage()> source);
     const QImage& picture() const;
     void setDrawer(std::function<void(QPainter&, const QRect&)> drawer);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     mutable QImage m_picture;
-    mutable std::function<QImage()> m_source;
+    std::function<QImage()> m_source;
+    mutable bool m_made = false;
     std::function<void(QPainter&, const QRect&)> m_drawer;
 };
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -95,7 +96,7 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
 // key for each cost more than copying the face.
 QPixmap TSpeedButton::face() const {
     using Key = std::tuple<QString, QRgb, int, bool, int, int, qreal, std::optional<QRgb>,
-                           std::optional<QRgb>>;
+                           std::optional<QRgb>, platform::Scheme, bool>;
     static std::map<Key, QPixmap> faces;
     const qreal ratio = devicePixelRatioF();
     const Key key{m_caption,
@@ -106,7 +107,9 @@ QPixmap TSpeedButton::face() const {
                   height(),
                   ratio,
                   m_fill ? std::optional(m_fill->rgba()) : std::nullopt,
-                  m_ring ? std::optional(m_ring->rgba()) : std::nullopt};
+                  m_ring ? std::optional(m_ring->rgba()) : std::nullopt,
+                  platform::scheme(),
+                  m_fontColor == platform::kWhite};
     if (const auto found = faces.find(key); found != faces.end())
         return found->second;
     // Faces differ only by caption, colour, size and layout: a few hundred at most. A bound
@@ -135,6 +138,17 @@ QPixmap TSpeedButton::face() const {
     painter.setPen(platform::resolve(m_fontColor));
     const QRect textRect = m_down ? rect().translated(1, 1) : rect();
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
+    if (m_fontColor == platform::kWhite && platform::strokesStruck()) {
+        // A struck digit is crossed out too, so that it never depends on telling two faint
+        // colours apart.
+        const QRect ink =
+            painter.fontMetrics()
+                .boundingRect(textRect, Qt::AlignCenter | Qt::TextSingleLine, m_caption)
+                .adjusted(-2, 0, 2, 0);
+        painter.setPen(QPen(platform::resolve(m_fontColor), std::max(1, (m_pointSize + 4) / 6)));
+        painter.drawLine(ink.left(), ink.bottom() - ink.height() / 4, ink.right(),
+                         ink.top() + ink.height() / 4);
+    }
     painter.end();
     faces.emplace(key, pixmap);
     return pixmap;

@@ -21,18 +21,34 @@ namespace {
 
 using platform::TextFlag;
 
+using platform::inScheme;
+using platform::SchemeColours;
+
 struct Gradient {
-    QColor top;
-    QColor bottom;
+    SchemeColours top;
+    SchemeColours bottom;
 };
 
-constexpr QRgb kOutline = qRgb(0, 56, 115);
-constexpr QRgb kCornerLines = qRgb(123, 158, 173);
-constexpr QRgb kDisabledEdges = qRgb(206, 199, 189);
-const Gradient kBackgroundFace{{255, 255, 255}, {239, 235, 231}};
-const Gradient kPressedFace{{214, 207, 198}, {247, 243, 235}};
-const Gradient kFocusRing{{206, 231, 255}, {109, 132, 239}};
-const Gradient kHoverRing{{255, 243, 206}, {231, 150, 0}};
+// Dark schemes turn the face's gradient dark and keep the rings' hues, a blue for the focus and
+// an amber for the pointer, so that each still says what it says in the classic scheme.
+constexpr SchemeColours kOutline{qRgb(0, 56, 115), qRgb(128, 150, 190), qRgb(0, 0, 0),
+                                 qRgb(255, 255, 255)};
+constexpr SchemeColours kCornerLines{qRgb(123, 158, 173), qRgb(84, 98, 118), qRgb(96, 96, 96),
+                                     qRgb(160, 160, 160)};
+constexpr SchemeColours kDisabledEdges{qRgb(206, 199, 189), qRgb(76, 76, 80), qRgb(150, 150, 150),
+                                       qRgb(110, 110, 110)};
+constexpr Gradient kBackgroundFace{
+    {qRgb(255, 255, 255), qRgb(78, 80, 86), qRgb(255, 255, 255), qRgb(0, 0, 0)},
+    {qRgb(239, 235, 231), qRgb(58, 59, 64), qRgb(255, 255, 255), qRgb(0, 0, 0)}};
+constexpr Gradient kPressedFace{
+    {qRgb(214, 207, 198), qRgb(36, 37, 40), qRgb(200, 200, 200), qRgb(70, 70, 70)},
+    {qRgb(247, 243, 235), qRgb(60, 61, 66), qRgb(235, 235, 235), qRgb(40, 40, 40)}};
+constexpr Gradient kFocusRing{
+    {qRgb(206, 231, 255), qRgb(90, 140, 210), qRgb(0, 90, 255), qRgb(120, 200, 255)},
+    {qRgb(109, 132, 239), qRgb(50, 80, 170), qRgb(0, 40, 170), qRgb(0, 140, 255)}};
+constexpr Gradient kHoverRing{
+    {qRgb(255, 243, 206), qRgb(210, 160, 60), qRgb(230, 140, 0), qRgb(255, 230, 120)},
+    {qRgb(231, 150, 0), qRgb(150, 96, 0), qRgb(160, 90, 0), qRgb(255, 170, 0)}};
 
 constexpr int kColourSteps = 64;
 constexpr int kDitherStrip = 16;
@@ -230,20 +246,24 @@ bool TJvXPButton::isFramed(bool withDefault) const {
 }
 
 void TJvXPButton::resized() {
-    rebuildImages();
+    rebuildImages(isFramed(false));
     repaintUnlessSuspended();
 }
 
-void TJvXPButton::rebuildImages() {
+void TJvXPButton::rebuildImages(bool framed) {
     const int w = width();
     const int h = height();
-    const int f = isFramed(false) ? 1 : 0;
-    m_background =
-        verticalGradient(w - 2 - 4 * f, h - 2 - 4 * f, kBackgroundFace.top, kBackgroundFace.bottom);
-    m_pressedFace = verticalGradient(w - 2, h - 2, kPressedFace.top, kPressedFace.bottom);
-    m_focusFace = verticalGradient(w - 2, h - 2, kFocusRing.top, kFocusRing.bottom);
-    m_hoverFace = verticalGradient(w - 2, h - 2, kHoverRing.top, kHoverRing.bottom);
+    const int f = framed ? 1 : 0;
+    m_imagesFramed = framed;
+    const auto gradient = [](int width, int height, const Gradient& g) {
+        return verticalGradient(width, height, inScheme(g.top), inScheme(g.bottom));
+    };
+    m_background = gradient(w - 2 - 4 * f, h - 2 - 4 * f, kBackgroundFace);
+    m_pressedFace = gradient(w - 2, h - 2, kPressedFace);
+    m_focusFace = gradient(w - 2, h - 2, kFocusRing);
+    m_hoverFace = gradient(w - 2, h - 2, kHoverRing);
     m_imagesFor = size();
+    m_imagesScheme = platform::scheme();
 }
 
 const QImage& TJvXPButton::glyphToDraw() {
@@ -300,7 +320,11 @@ void TJvXPButton::dialogKey(platform::DialogKey& key) {
 
 void TJvXPButton::paintEvent(QPaintEvent*) {
     if (m_imagesFor != size())
-        rebuildImages();
+        rebuildImages(isFramed(false));
+    // The face's gradient runs over the height it had when the size was set, framed or not; a
+    // new scheme keeps that height, so that the way back to a scheme gives its pixels again.
+    else if (m_imagesScheme != platform::scheme())
+        rebuildImages(m_imagesFramed);
     const int w = width();
     const int h = height();
     platform::BufferedPaint paint(*this, m_buffer);
@@ -318,9 +342,9 @@ void TJvXPButton::paintEvent(QPaintEvent*) {
     }
 
     const bool enabled = isEnabled();
-    roundedOutline(canvas, w, h, enabled ? kOutline : kDisabledEdges);
+    roundedOutline(canvas, w, h, inScheme(enabled ? kOutline : kDisabledEdges).rgb());
     if (m_smoothEdges) {
-        const QRgb corner = enabled ? kCornerLines : kDisabledEdges;
+        const QRgb corner = inScheme(enabled ? kCornerLines : kDisabledEdges).rgb();
         lineTo(canvas, 0, 1, 2, 0, corner);
         lineTo(canvas, w - 2, 0, w, 2, corner);
         lineTo(canvas, 0, h - 2, 2, h, corner);

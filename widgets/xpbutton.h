@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/colorscheme.h"
 #include "platform/colorsetting.h"
 #include "xpcontrol.h"
 
@@ -59,7 +60,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void rebuildImages();
+    void rebuildImages(bool framed);
     const QImage& glyphToDraw();
     void setVisual(bool& field, bool on);
 
@@ -68,6 +69,8 @@ private:
     QImage m_focusFace;
     QImage m_hoverFace;
     QSize m_imagesFor;
+    platform::Scheme m_imagesScheme = platform::Scheme::Light;
+    bool m_imagesFramed = false;
     QImage m_buffer;
 
     QImage m_glyph;

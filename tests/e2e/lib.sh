@@ -17,6 +17,8 @@ e2e_cleanup() {
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    # E2E_KEEP=FOLDER keeps the screenshots and logs of a run to look at.
+    [ -n "${E2E_KEEP:-}" ] && cp -r "$E2E_DIR/." "$E2E_KEEP/"
     rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT

@@ -79,14 +79,14 @@ std::string differences(Window& w, std::optional<int> which) {
             const bool two = which == 0 && viableCount(b, r, c) == 2;
             if (b.cell(c, r) != 0) {
                 // A filled cell's face just inside its bevel.
-                const QRgb want = which == b.cell(c, r) ? DigitFilter::kCellFill : face;
+                const QRgb want = which == b.cell(c, r) ? DigitFilter::kCellFill[0] : face;
                 if (at(w.cell(r, c), QPoint(6, 6)) != (want & 0xFFFFFFu))
                     return name(r, c) + ": its face";
                 continue;
             }
             for (int d = 1; d <= 9; ++d) {
                 const bool marked = viable(b, r, c, d) && (which == d || two);
-                const QRgb want = marked ? DigitFilter::kCandidateFill : face;
+                const QRgb want = marked ? DigitFilter::kCandidateFill[0] : face;
                 // The corner inside the button's double bevel, away from its digit.
                 if (at(w.candidate(r, c, d), QPoint(2, 2)) != (want & 0xFFFFFFu))
                     return name(r, c) + ", candidate " + std::to_string(d);
@@ -95,7 +95,8 @@ std::string differences(Window& w, std::optional<int> which) {
             const QRect first = w.candidate(r, c, 1).geometry();
             const QPoint gap(first.right() + 1, first.center().y());
             if (!w.candidate(r, c, 2).geometry().contains(gap) &&
-                at(w.cell(r, c), gap) != ((two ? DigitFilter::kCandidateFill : face) & 0xFFFFFFu))
+                at(w.cell(r, c), gap) !=
+                    ((two ? DigitFilter::kCandidateFill[0] : face) & 0xFFFFFFu))
                 return name(r, c) + ": the face between its candidates";
         }
     }

@@ -412,7 +412,7 @@ TEST_F(InputTest, theCursorFrameStandsInsideItsCellAndLeavesNoTrace) {
     for (int y = 0; y < framed.height(); ++y) {
         for (int x = 0; x < framed.width(); ++x) {
             const bool onFrame = outer.contains(x, y) && !inner.contains(x, y);
-            const QRgb want = onFrame ? CellCursor::kColor : before.pixel(x, y);
+            const QRgb want = onFrame ? CellCursor::kColor[0] : before.pixel(x, y);
             wrong += (framed.pixel(x, y) & 0xFFFFFF) != (want & 0xFFFFFF);
         }
     }
@@ -429,7 +429,7 @@ TEST_F(InputTest, theCursorFrameStandsInsideItsCellAndLeavesNoTrace) {
                0.0722 * channel(c.blueF());
     };
     const double face = luminance(platform::systemColor(platform::SystemColor::ButtonFace));
-    const double frame = luminance(QColor::fromRgb(CellCursor::kColor));
+    const double frame = luminance(QColor::fromRgb(CellCursor::kColor[0]));
     EXPECT_GE((face + 0.05) / (frame + 0.05), 3.0);
 }
 

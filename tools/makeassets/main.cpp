@@ -154,17 +154,24 @@ QByteArray jpeg(const QImage& picture) {
     return bytes;
 }
 
-// The Help pictures, cut from the main window as the program draws it; those of buttons once
-// more in every language whose catalogue is built, as NAME.LANG.jpg.
-void helpPictures(const QDir& dir, const QDir& catalogues) {
+// The Help pictures, cut from the main window as the program draws it in each colour scheme;
+// those of buttons once more in every language whose catalogue is built, as
+// NAME.SCHEME.LANG.jpg (the classic scheme and English add nothing to the name).
+void helpPictures(const QDir& dir, const QDir& catalogues, platform::Scheme scheme) {
+    platform::setScheme(scheme);
     platform::setScreenHeightOverride(1024);
+    const QString suffix = helppictures::schemeSuffix(scheme);
+    const auto name = [&suffix](const char* resource, const QString& language = {}) {
+        return QStringLiteral("%1%2%3.jpg")
+            .arg(QLatin1String(resource), suffix, language.isEmpty() ? QString() : "." + language);
+    };
     const auto cut = [](TForm1& form, const helppictures::Cut& c) {
         return jpeg(form.ControlByName(c.control)->grab(c.rect).toImage());
     };
     TForm1 form;
     form.show();
     QApplication::processEvents();
-    writeFile(dir, "HelpPicture1.jpg", cut(form, helppictures::kEasyButton));
+    writeFile(dir, name("HelpPicture1"), cut(form, helppictures::kEasyButton));
 
     // Picture 2: one block with five digits; the four empty cells show 2, 3, 4, 6 and 9
     // excluded and 1, 5, 7 and 8 plain.
@@ -176,8 +183,8 @@ void helpPictures(const QDir& dir, const QDir& catalogues) {
     }
     QApplication::processEvents();
     QWidget* block = form.ControlByName("JvPanel1");
-    writeFile(dir, "HelpPicture2.jpg", jpeg(block->grab(QRect(2, 2, 237, 238)).toImage()));
-    writeFile(dir, "HelpPicture3.jpg", cut(form, helppictures::kHintButtons));
+    writeFile(dir, name("HelpPicture2"), jpeg(block->grab(QRect(2, 2, 237, 238)).toImage()));
+    writeFile(dir, name("HelpPicture3"), cut(form, helppictures::kHintButtons));
 
     for (const QString& file : catalogues.entryList({QStringLiteral("zarvick_*.qm")})) {
         const QString language = file.mid(8, file.size() - 11);
@@ -191,11 +198,11 @@ void helpPictures(const QDir& dir, const QDir& catalogues) {
             QApplication::processEvents();
             for (const helppictures::Cut& c :
                  {helppictures::kEasyButton, helppictures::kHintButtons})
-                writeFile(dir, QStringLiteral("%1.%2.jpg").arg(QLatin1String(c.resource), language),
-                          cut(translated, c));
+                writeFile(dir, name(c.resource, language), cut(translated, c));
         }
         QCoreApplication::removeTranslator(&translator);
     }
+    platform::setScheme(platform::Scheme::Light);
 }
 
 // The screenshot that software centres show: the whole main window with the Easy puzzle loaded.
@@ -233,7 +240,9 @@ int main(int argc, char** argv) {
         icon(size).save(&buffer, "PNG");
         writeFile(dir, QStringLiteral("zarvick-%1.png").arg(size), png);
     }
-    helpPictures(dir, QDir(QStringLiteral(ZARVICK_CATALOGUE_DIR)));
+    for (const auto scheme : {platform::Scheme::Light, platform::Scheme::Dark,
+                              platform::Scheme::Contrast, platform::Scheme::ContrastDark})
+        helpPictures(dir, QDir(QStringLiteral(ZARVICK_CATALOGUE_DIR)), scheme);
     screenshot(dir);
     return 0;
 }

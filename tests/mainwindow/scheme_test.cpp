@@ -1,0 +1,109 @@
+// The desktop's colour scheme as the player sees it: what the windows have really painted (the
+// offscreen backing store, so a control that misses the switch shows in its old colours).
+#include "infowindows/HelpUnit1.h"
+#include "mainwindow/SUnit1.h"
+#include "platform/colorscheme.h"
+#include "platform/desktopscheme.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using platform::Scheme;
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+QImage painted(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of the classic face: any left after a switch belong to a control that was not repainted.
+int classicFace(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == qRgb(212, 208, 200);
+    return n;
+}
+
+struct SchemeReset {
+    ~SchemeReset() { platform::setScheme(Scheme::Light); }
+};
+
+} // namespace
+
+TEST(DesktopScheme, preferencesAndTheVariableChooseTheScheme) {
+    struct Case {
+        std::uint32_t colorScheme;
+        bool contrastKey;
+        bool highContrast;
+        Scheme want;
+    } const cases[] = {
+        {0, false, false, Scheme::Light},       {1, false, false, Scheme::Dark},
+        {2, false, false, Scheme::Light},       {7, false, false, Scheme::Light},
+        {0, true, false, Scheme::Contrast},     {2, false, true, Scheme::Contrast},
+        {1, true, false, Scheme::ContrastDark}, {1, false, true, Scheme::ContrastDark},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::schemeFor({c.colorScheme, c.contrastKey, c.highContrast}), c.want)
+            << "color-scheme " << c.colorScheme << ", contrast " << c.contrastKey
+            << ", high-contrast " << c.highContrast;
+
+    EXPECT_EQ(platform::forcedScheme("dark"), Scheme::Dark);
+    EXPECT_EQ(platform::forcedScheme("high-contrast-dark"), Scheme::ContrastDark);
+    for (const char* unknown : {"", "Dark", "dark ", "1", "high"})
+        EXPECT_EQ(platform::forcedScheme(unknown), std::nullopt) << unknown;
+}
+
+// The main window with Easy, an entry, a strike-out and the filter on, and Help open beside it:
+// a switch repaints every control of both, and the way back gives today's pixels exactly.
+TEST(DesktopScheme, aSwitchRepaintsEveryWindowAndTheWayBackIsPixelForPixel) {
+    SchemeReset reset;
+    TForm1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.btnEasyClick();
+    const auto candidate = [&form](int row, int column, int digit) -> CandidateButton& {
+        return *static_cast<CandidateButton*>(form.ControlByName(
+            "SpeedButton" +
+            std::to_string(board::buttonNumber(board::panelNumber(row, column), digit))));
+    };
+    form.SpeedButton1Click(candidate(5, 5, 1));
+    form.SpeedButton1MouseDown(candidate(1, 2, 4), Qt::RightButton);
+    QTest::keyClick(&form, Qt::Key_9, Qt::AltModifier);
+    THelpBox help(nullptr);
+    help.show();
+    settle();
+    const QImage lightForm = painted(form);
+    const QImage lightHelp = painted(help);
+    ASSERT_GT(classicFace(lightForm), 10000);
+
+    for (const Scheme scheme : {Scheme::Dark, Scheme::Contrast, Scheme::ContrastDark}) {
+        platform::setScheme(scheme);
+        settle();
+        const QImage form1 = painted(form);
+        const QImage help1 = painted(help);
+        EXPECT_EQ(classicFace(form1), 0) << "main window, scheme " << int(scheme);
+        EXPECT_EQ(classicFace(help1), 0) << "Help, scheme " << int(scheme);
+        platform::setScheme(Scheme::Light);
+        settle();
+        EXPECT_EQ(painted(form), lightForm) << "main window back from scheme " << int(scheme);
+        EXPECT_EQ(painted(help), lightHelp) << "Help back from scheme " << int(scheme);
+        platform::setScheme(scheme);
+        settle();
+        EXPECT_EQ(painted(form), form1) << "main window in scheme " << int(scheme) << " again";
+        platform::setScheme(Scheme::Light);
+        settle();
+    }
+}
