@@ -292,6 +292,22 @@ void BM_EnterColoured(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterColoured)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// A change of the desktop's scheme on a played board with the filter on: every control of the
+// window repainted once in the new colours, the first paint of each candidate face included.
+void BM_SchemeSwitch(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.form.toggleFilter(5);
+    Fixture::settle();
+    for (auto _ : state) {
+        state.SetIterationTime(seconds([] { platform::setScheme(platform::Scheme::Dark); }));
+        platform::setScheme(platform::Scheme::Light);
+        Fixture::settle();
+    }
+    f.form.toggleFilter(5);
+    Fixture::settle();
+}
+BENCHMARK(BM_SchemeSwitch)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

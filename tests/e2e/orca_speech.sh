@@ -2,7 +2,7 @@
 # What a blind player hears: Orca, with its default settings but a silent speech server, reads
 # the real program in a private Xvfb, D-Bus session and accessibility bus while keys are typed.
 # The steps and what Orca must say at each are in orca_speech.py. ORCA_SPEECH_LANGUAGE=de hears the
-# same steps on a German desktop.
+# same steps on a German desktop, ORCA_DESKTOP_SCHEME=dark on a dark one.
 HERE=$(cd "$(dirname "$0")" && pwd)
 LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
@@ -69,8 +69,23 @@ for _ in $(seq 600); do
 done
 grep -qF "SPEECH OUTPUT: '$ORCA_ON'" "$ORCA_LOG" || fail "Orca did not start"
 
+if [ "${ORCA_DESKTOP_SCHEME:-}" = dark ]; then
+    # A desktop that prefers dark, told by a settings portal on the session bus.
+    : >"$E2E_DIR/portal.log"
+    /usr/bin/python3 "$HERE/portal_standin.py" 1 0 >>"$E2E_DIR/portal.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do
+        grep -q ready "$E2E_DIR/portal.log" && break
+        sleep 0.05
+    done
+fi
 start_app
 activate_app
+if [ "${ORCA_DESKTOP_SCHEME:-}" = dark ]; then
+    shoot
+    [ "$(count_colour 0 0 "$WIN_W" "$WIN_H" 212,208,200)" -lt 50 ] ||
+        fail "the window is not dark on a dark desktop"
+fi
 # The keys must reach the cursor, not the cell under the pointer.
 xdotool mousemove --sync 0 0
 

@@ -4,12 +4,15 @@
 #include "mainwindow/SUnit1.h"
 #include "platform/colorscheme.h"
 #include "platform/desktopscheme.h"
+#include "widgets/image.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 namespace {
@@ -36,6 +39,29 @@ int classicFace(const QImage& image) {
             n += image.pixel(x, y) == qRgb(212, 208, 200);
     return n;
 }
+
+// Counts the paints each widget gets while it lives.
+class PaintCounter final : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    // The most paints that one control of `window` got.
+    int most(const QWidget& window) const {
+        int n = 0;
+        for (const auto& [object, count] : paints)
+            if (object == &window || window.isAncestorOf(qobject_cast<QWidget*>(object)))
+                n = std::max(n, count);
+        return n;
+    }
+    std::map<QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
 
 struct SchemeReset {
     ~SchemeReset() { platform::setScheme(Scheme::Light); }
@@ -87,15 +113,25 @@ TEST(DesktopScheme, aSwitchRepaintsEveryWindowAndTheWayBackIsPixelForPixel) {
     settle();
     const QImage lightForm = painted(form);
     const QImage lightHelp = painted(help);
+    auto* easyPicture = help.findChild<widgets::TImage*>(QStringLiteral("Image1"));
+    ASSERT_NE(easyPicture, nullptr);
+    const QImage lightPicture = easyPicture->picture();
     ASSERT_GT(classicFace(lightForm), 10000);
 
     for (const Scheme scheme : {Scheme::Dark, Scheme::Contrast, Scheme::ContrastDark}) {
-        platform::setScheme(scheme);
-        settle();
+        {
+            PaintCounter counter;
+            platform::setScheme(scheme);
+            settle();
+            // Qt's own push button in Help paints twice; the main window's controls once.
+            EXPECT_EQ(counter.most(form), 1) << "scheme " << int(scheme);
+        }
         const QImage form1 = painted(form);
         const QImage help1 = painted(help);
         EXPECT_EQ(classicFace(form1), 0) << "main window, scheme " << int(scheme);
         EXPECT_EQ(classicFace(help1), 0) << "Help, scheme " << int(scheme);
+        // Cut from the window in this scheme, not the classic picture.
+        EXPECT_NE(easyPicture->picture(), lightPicture) << "scheme " << int(scheme);
         platform::setScheme(Scheme::Light);
         settle();
         EXPECT_EQ(painted(form), lightForm) << "main window back from scheme " << int(scheme);
