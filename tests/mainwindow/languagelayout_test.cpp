@@ -3,6 +3,7 @@
 #include "infowindows/HelpUnit1.h"
 #include "infowindows/helppictures.h"
 #include "mainwindow/SUnit1.h"
+#include "platform/colorscheme.h"
 #include "platform/drawtext.h"
 #include "platform/screen.h"
 #include "widgets/label.h"
@@ -137,38 +138,45 @@ QStringList catalogues() {
     return found;
 }
 
-// The Help window's pictures of buttons, in the catalogue's language, are what the main window
-// draws now: a caption changed in a catalogue leaves a stale picture otherwise. JPEG blurs an
-// edge by a few levels; a changed caption moves hundreds of pixels by far more.
+// The Help window's pictures of buttons, in the catalogue's language and each scheme, are what
+// the main window draws now: a caption changed in a catalogue leaves a stale picture otherwise.
+// JPEG blurs an edge by a few levels; a changed caption moves hundreds of pixels by far more.
 void expectHelpPicturesAsDrawn(TForm1& form, const QString& catalogue) {
     const QString language =
         catalogue.isEmpty() ? QString() : QFileInfo(catalogue).completeBaseName().mid(8);
     form.show();
-    QCoreApplication::processEvents();
-    for (const helppictures::Cut& cut : {helppictures::kEasyButton, helppictures::kHintButtons}) {
-        const QString resource = helppictures::resource(cut.resource, language);
-        QFile file(resource);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        const QImage stored =
-            loadJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                               static_cast<std::size_t>(bytes.size())))
-                .convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = form.ControlByName(cut.control)
-                                 ->grab(cut.rect)
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(stored.size(), drawn.size()) << resource.toStdString();
-        int far = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = stored.pixel(x, y), b = drawn.pixel(x, y);
-                far += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                 std::abs(qBlue(a) - qBlue(b))}) > 64;
-            }
-        EXPECT_LT(far, 20) << resource.toStdString()
-                           << ": remake it with build/release/tools/makeassets/makeassets assets";
+    for (const auto scheme : {platform::Scheme::Light, platform::Scheme::Dark,
+                              platform::Scheme::Contrast, platform::Scheme::ContrastDark}) {
+        platform::setScheme(scheme);
+        QCoreApplication::processEvents();
+        for (const helppictures::Cut& cut :
+             {helppictures::kEasyButton, helppictures::kHintButtons}) {
+            const QString resource = helppictures::resource(cut.resource, language, scheme);
+            QFile file(resource);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            const QImage stored =
+                loadJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                   static_cast<std::size_t>(bytes.size())))
+                    .convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = form.ControlByName(cut.control)
+                                     ->grab(cut.rect)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(stored.size(), drawn.size()) << resource.toStdString();
+            int far = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QRgb a = stored.pixel(x, y), b = drawn.pixel(x, y);
+                    far += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                     std::abs(qBlue(a) - qBlue(b))}) > 64;
+                }
+            EXPECT_LT(far, 20)
+                << resource.toStdString()
+                << ": remake it with build/release/tools/makeassets/makeassets assets";
+        }
     }
+    platform::setScheme(platform::Scheme::Light);
     form.hide();
 }
 
