@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures of the main window: the real program under a private Xvfb and
 # openbox, the Easy puzzle with three moves played (two digits entered, a candidate struck out),
-# in English into docs/screenshot.png and in German into docs/screenshot-de.png. The window's
-# client area is kept. Exits non-zero with a message when the program does not start or its
+# in English into docs/screenshot.png and in German into docs/screenshot-de.png, and once more
+# on a dark desktop with the filter on 7 into docs/screenshot-dark.png. The window's client area
+# is kept. Exits non-zero with a message when the program does not start or its
 # window is not found.
 # usage: scripts/screenshot.sh [PATH-TO-zarvick [OUT-DIR]]
 set -euo pipefail
@@ -19,10 +20,12 @@ candidate() {
     echo $(($(cell_x "$2") + 2 + 24 * (d % 3) + 11)) $(($(cell_y "$1") + 3 + 24 * (d / 3) + 11))
 }
 
-# One picture in the language LANGUAGE names.
+# One picture in the language LANGUAGE names: picture LANGUAGE FILE [dark].
 picture() {
     export LANGUAGE=$1
-    "$E2E_BIN" >"$E2E_DIR/app.log" 2>&1 &
+    local scheme=${3:-}
+    # The variable stands for a dark desktop's settings portal, which tests/e2e drives itself.
+    ZARVICK_COLOR_SCHEME=$scheme "$E2E_BIN" >"$E2E_DIR/app.log" 2>&1 &
     E2E_APP_PID=$!
     local id=
     for _ in $(seq 200); do
@@ -40,6 +43,7 @@ picture() {
     click $(candidate 1 2 9) 3 # strikes out the 9 of row 1, column 2
     click $(candidate 1 7 7)   # enters 7
     click $(candidate 3 1 4)   # enters 4
+    [ -z "$scheme" ] || xdotool key alt+7
     xdotool mousemove 0 0
     sleep 0.5
     shoot
@@ -57,3 +61,4 @@ start_xvfb
 start_openbox
 picture en screenshot.png
 picture de screenshot-de.png
+picture en screenshot-dark.png dark

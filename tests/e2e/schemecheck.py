@@ -174,6 +174,10 @@ def main():
                 problems.append(f"{where}: the filter's fill {ground} looks like the face {face}")
     if not seen["filtered"] and not high:
         problems.append("no candidate marked by the filter to check")
+    # The least contrast of each kind, as the README's table gives it.
+    print(f"{scheme}: " + ", ".join(
+        f"{kind} {min(contrast(i, gr) for _, gr, i in seen[kind]):.2f}:1"
+        for kind in ("plain", "digit", "excluded", "struck", "filtered") if seen[kind]))
     for p in problems[:20]:
         print(p, file=sys.stderr)
     sys.exit(1 if problems else 0)
