@@ -3,7 +3,9 @@
 Read, ReadAll and ReadOne for org.freedesktop.appearance's color-scheme and contrast, which
 Debian's own portal (version 1) has no key for.
 
-usage: portal_standin.py COLOR_SCHEME CONTRAST
+usage: portal_standin.py COLOR_SCHEME CONTRAST [hang]
+
+With hang it takes every question and never answers, as a portal stuck in its backend does.
 
 The test changes a value with
   gdbus call --session -d org.freedesktop.portal.Desktop -o /org/freedesktop/portal/desktop \
@@ -22,9 +24,10 @@ APPEARANCE = "org.freedesktop.appearance"
 
 
 class Portal(dbus.service.Object):
-    def __init__(self, bus, values):
+    def __init__(self, bus, values, hang):
         super().__init__(bus, "/org/freedesktop/portal/desktop")
         self.values = values
+        self.hang = hang
 
     def value(self, namespace, key):
         if namespace != APPEARANCE or key not in self.values:
@@ -41,8 +44,14 @@ class Portal(dbus.service.Object):
     def ReadOne(self, namespace, key):
         return self.value(namespace, key)
 
-    @dbus.service.method(SETTINGS, in_signature="as", out_signature="a{sa{sv}}")
-    def ReadAll(self, namespaces):
+    @dbus.service.method(SETTINGS, in_signature="as", out_signature="a{sa{sv}}",
+                         async_callbacks=("reply", "error"))
+    def ReadAll(self, namespaces, reply, error):
+        if self.hang:
+            return
+        reply(self.read_all(namespaces))
+
+    def read_all(self, namespaces):
         if namespaces and APPEARANCE not in namespaces and "" not in namespaces:
             return dbus.Dictionary({}, signature="sa{sv}")
         inner = dbus.Dictionary({k: dbus.UInt32(v) for k, v in self.values.items()},
@@ -69,7 +78,8 @@ class Portal(dbus.service.Object):
 def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    portal = Portal(bus, {"color-scheme": int(sys.argv[1]), "contrast": int(sys.argv[2])})
+    portal = Portal(bus, {"color-scheme": int(sys.argv[1]), "contrast": int(sys.argv[2])},
+                    sys.argv[3:] == ["hang"])
     name = dbus.service.BusName("org.freedesktop.portal.Desktop", bus)
     print("ready", flush=True)
     GLib.MainLoop().run()
