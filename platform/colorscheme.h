@@ -25,9 +25,6 @@ inline constexpr int kSchemeCount = 4;
 Scheme scheme();
 // Switches every role and repaints every window once; the same scheme again does nothing.
 void setScheme(Scheme scheme);
-constexpr bool isDark(Scheme s) {
-    return s == Scheme::Dark || s == Scheme::ContrastDark;
-}
 constexpr bool isContrast(Scheme s) {
     return s == Scheme::Contrast || s == Scheme::ContrastDark;
 }

@@ -138,46 +138,41 @@ QStringList catalogues() {
     return found;
 }
 
-// The Help window's pictures of buttons, in the catalogue's language and each scheme, are what
-// the main window draws now: a caption changed in a catalogue leaves a stale picture otherwise.
-// JPEG blurs an edge by a few levels; a changed caption moves hundreds of pixels by far more.
-void expectHelpPicturesAsDrawn(TForm1& form, const QString& catalogue) {
+// The Help window's pictures of buttons, in the catalogue's language and the scheme, are what the
+// main window draws now: a caption changed in a catalogue leaves a stale picture otherwise. JPEG
+// blurs an edge by a few levels; a changed caption moves hundreds of pixels by far more.
+void expectHelpPicturesAsDrawn(TForm1& form, const QString& catalogue, platform::Scheme scheme) {
     const QString language =
         catalogue.isEmpty() ? QString() : QFileInfo(catalogue).completeBaseName().mid(8);
+    platform::setScheme(scheme);
     form.show();
-    for (const auto scheme : {platform::Scheme::Light, platform::Scheme::Dark,
-                              platform::Scheme::Contrast, platform::Scheme::ContrastDark}) {
-        platform::setScheme(scheme);
-        QCoreApplication::processEvents();
-        for (const helppictures::Cut& cut :
-             {helppictures::kEasyButton, helppictures::kHintButtons}) {
-            const QString resource = helppictures::resource(cut.resource, language, scheme);
-            QFile file(resource);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QByteArray bytes = file.readAll();
-            const QImage stored =
-                loadJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                   static_cast<std::size_t>(bytes.size())))
-                    .convertToFormat(QImage::Format_RGB32);
-            const QImage drawn = form.ControlByName(cut.control)
-                                     ->grab(cut.rect)
-                                     .toImage()
-                                     .convertToFormat(QImage::Format_RGB32);
-            ASSERT_EQ(stored.size(), drawn.size()) << resource.toStdString();
-            int far = 0;
-            for (int y = 0; y < drawn.height(); ++y)
-                for (int x = 0; x < drawn.width(); ++x) {
-                    const QRgb a = stored.pixel(x, y), b = drawn.pixel(x, y);
-                    far += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                     std::abs(qBlue(a) - qBlue(b))}) > 64;
-                }
-            EXPECT_LT(far, 20)
-                << resource.toStdString()
-                << ": remake it with build/release/tools/makeassets/makeassets assets";
-        }
+    QCoreApplication::processEvents();
+    for (const helppictures::Cut& cut : {helppictures::kEasyButton, helppictures::kHintButtons}) {
+        const QString resource = helppictures::resource(cut.resource, language, scheme);
+        QFile file(resource);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QImage stored =
+            loadJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                               static_cast<std::size_t>(bytes.size())))
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = form.ControlByName(cut.control)
+                                 ->grab(cut.rect)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(stored.size(), drawn.size()) << resource.toStdString();
+        int far = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = stored.pixel(x, y), b = drawn.pixel(x, y);
+                far += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))}) > 64;
+            }
+        EXPECT_LT(far, 20) << resource.toStdString()
+                           << ": remake it with build/release/tools/makeassets/makeassets assets";
     }
-    platform::setScheme(platform::Scheme::Light);
     form.hide();
+    platform::setScheme(platform::Scheme::Light);
 }
 
 // The screen's height picks the layout: the designed one, or the compact one of a low screen. A
@@ -209,7 +204,8 @@ TEST_P(LanguageLayout, everyTextFitsItsControlWithRealGlyphs) {
             }
             // The pictures are cut at the designed size and one pixel a point.
             if (GetParam() == 1024 && form.devicePixelRatio() == 1)
-                expectHelpPicturesAsDrawn(form, catalogue);
+                for (int scheme = 0; scheme < platform::kSchemeCount; ++scheme)
+                    expectHelpPicturesAsDrawn(form, catalogue, platform::Scheme(scheme));
         }
         QCoreApplication::removeTranslator(&translator);
     }

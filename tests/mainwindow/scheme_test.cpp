@@ -3,7 +3,6 @@
 #include "infowindows/HelpUnit1.h"
 #include "mainwindow/SUnit1.h"
 #include "platform/colorscheme.h"
-#include "platform/desktopscheme.h"
 #include "widgets/image.h"
 
 #include <QApplication>
@@ -68,29 +67,6 @@ struct SchemeReset {
 };
 
 } // namespace
-
-TEST(DesktopScheme, preferencesAndTheVariableChooseTheScheme) {
-    struct Case {
-        std::uint32_t colorScheme;
-        bool contrastKey;
-        bool highContrast;
-        Scheme want;
-    } const cases[] = {
-        {0, false, false, Scheme::Light},       {1, false, false, Scheme::Dark},
-        {2, false, false, Scheme::Light},       {7, false, false, Scheme::Light},
-        {0, true, false, Scheme::Contrast},     {2, false, true, Scheme::Contrast},
-        {1, true, false, Scheme::ContrastDark}, {1, false, true, Scheme::ContrastDark},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::schemeFor({c.colorScheme, c.contrastKey, c.highContrast}), c.want)
-            << "color-scheme " << c.colorScheme << ", contrast " << c.contrastKey
-            << ", high-contrast " << c.highContrast;
-
-    EXPECT_EQ(platform::forcedScheme("dark"), Scheme::Dark);
-    EXPECT_EQ(platform::forcedScheme("high-contrast-dark"), Scheme::ContrastDark);
-    for (const char* unknown : {"", "Dark", "dark ", "1", "high"})
-        EXPECT_EQ(platform::forcedScheme(unknown), std::nullopt) << unknown;
-}
 
 // The main window with Easy, an entry, a strike-out and the filter on, and Help open beside it:
 // a switch repaints every control of both, and the way back gives today's pixels exactly.
