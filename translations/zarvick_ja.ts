@@ -715,8 +715,7 @@
     <message>
         <source>Helps solve Sudoku puzzles. Click on &apos;Easy&apos; to begin.</source>
         <extracomment>Two lines of 136 px in 11 px type; &apos;Easy&apos; names the button.</extracomment>
-        <translation>数独を解く手助けをしま
-す。「初級」で開始。</translation>
+        <translation>数独を解く手助けをします。「初級」で開始。</translation>
     </message>
     <message>
         <source>Zarvick, Version %1</source>
@@ -894,15 +893,7 @@
     <name>THelpBox</name>
     <message>
         <source>Zarvick saves time when solving Sudoku-like puzzles, eliminating the tediousness of doing the puzzles to allow you to concentrate on the logic and problem solving.  It does not create puzzles (except for 3 built-in puzzles to demonstrate the program), so puzzles must be entered manually.  The best way to learn to use the program is to dive in and try it out!</source>
-        <translation>Zarvickは数独を解くとき
-の面倒な作業を引き受け、
-論理的な推理に集中できる
-ようにします。問題は作り
-ません（デモ用の内蔵問題
-3問を除く）ので、問題は手
-で入力します。使い方を覚
-えるには、まず使ってみる
-のが一番です！</translation>
+        <translation>Zarvickは数独を解くときの面倒な作業を引き受け、論理的な推理に集中できるようにします。問題は作りません（デモ用の内蔵問題3問を除く）ので、問題は手で入力します。使い方を覚えるには、まず使ってみるのが一番です！</translation>
     </message>
     <message>
         <source>1) To start, click on the &apos;Easy&apos; button.</source>
@@ -910,37 +901,23 @@
     </message>
     <message>
         <source>2) Clicking on a small number will enter it into the box.  Notice how some numbers are eliminated.  Only viable numbers are displayed. Click the number again if you made a mistake, or click &apos;Undo&apos;.</source>
-        <translation>2）小さな数字をクリックすると、その数字がマスに
-入ります。除外された数字は消え、入る可能性の
-ある数字だけが表示されます。間違えたら、その数
-字を再びクリックするか「元に戻す」を押します。</translation>
+        <translation>2）小さな数字をクリックすると、その数字がマスに入ります。除外された数字は消え、入る可能性のある数字だけが表示されます。間違えたら、その数字を再びクリックするか「元に戻す」を押します。</translation>
     </message>
     <message>
         <source>3) Right-clicking a small number manually eliminates it.  Right-click again if you made a mistake.</source>
-        <translation>3）小さな数字を右クリックすると、手で消せます。
-間違えたら、もう一度右クリックします。</translation>
+        <translation>3）小さな数字を右クリックすると、手で消せます。間違えたら、もう一度右クリックします。</translation>
     </message>
     <message>
         <source>Hints will help do the tedious work, so you can concentrate on the logic:</source>
-        <translation>ヒントが面倒な作業を手伝う
-ので、論理に集中できます：</translation>
+        <translation>ヒントが面倒な作業を手伝うので、論理に集中できます：</translation>
     </message>
     <message>
         <source>&apos;Check for Stragglers&apos; will highlight the single digits that are the only remaining choice to a box.</source>
-        <translation>「ネイキッドシングル」は、
-マスに残った唯一の候補を強
-調表示します。</translation>
+        <translation>「ネイキッドシングル」は、マスに残った唯一の候補を強調表示します。</translation>
     </message>
     <message>
         <source>&apos;Check for Remaining&apos; will highlight a number if it is the only remaining choice.  For example, if all of the 3&apos;s in a row are eliminated, except for one, then it will highlight this 3. This feature alone saves hours of tedious work.</source>
-        <translation>「ヒドゥンシングル」は、
-行・列・ブロックで入る場所
-が1つだけの数字を強調表示し
-ます。たとえば、ある行の3が
-1つを残してすべて除外される
-と、その3を強調表示します。
-この機能だけで何時間もの手
-間が省けます。</translation>
+        <translation>「ヒドゥンシングル」は、行・列・ブロックで入る場所が1つだけの数字を強調表示します。たとえば、ある行の3が1つを残してすべて除外されると、その3を強調表示します。この機能だけで何時間もの手間が省けます。</translation>
     </message>
     <message>
         <source>Help!</source>

@@ -715,8 +715,7 @@
     <message>
         <source>Helps solve Sudoku puzzles. Click on &apos;Easy&apos; to begin.</source>
         <extracomment>Two lines of 136 px in 11 px type; &apos;Easy&apos; names the button.</extracomment>
-        <translation>帮你解数独。点击“简单”
-开始。</translation>
+        <translation>帮你解数独。点击“简单”开始。</translation>
     </message>
     <message>
         <source>Zarvick, Version %1</source>
@@ -894,13 +893,7 @@
     <name>THelpBox</name>
     <message>
         <source>Zarvick saves time when solving Sudoku-like puzzles, eliminating the tediousness of doing the puzzles to allow you to concentrate on the logic and problem solving.  It does not create puzzles (except for 3 built-in puzzles to demonstrate the program), so puzzles must be entered manually.  The best way to learn to use the program is to dive in and try it out!</source>
-        <translation>Zarvick替你完成解数独时
-繁琐的记录工作，让你专心
-于逻辑推理。它不会出题
-（只有3道用于演示的内置题
-目），题目需要你自己输
-入。学会使用它的最好方
-法，就是直接上手试一试！</translation>
+        <translation>Zarvick替你完成解数独时繁琐的记录工作，让你专心于逻辑推理。它不会出题（只有3道用于演示的内置题目），题目需要你自己输入。学会使用它的最好方法，就是直接上手试一试！</translation>
     </message>
     <message>
         <source>1) To start, click on the &apos;Easy&apos; button.</source>
@@ -908,34 +901,23 @@
     </message>
     <message>
         <source>2) Clicking on a small number will enter it into the box.  Notice how some numbers are eliminated.  Only viable numbers are displayed. Click the number again if you made a mistake, or click &apos;Undo&apos;.</source>
-        <translation>2）点击一个小数字，就会把它填入该格。请留意有些
-数字随之被排除，只显示仍然可能的数字。如果填错
-了，再点击一次该数字，或点击“撤销”。</translation>
+        <translation>2）点击一个小数字，就会把它填入该格。请留意有些数字随之被排除，只显示仍然可能的数字。如果填错了，再点击一次该数字，或点击“撤销”。</translation>
     </message>
     <message>
         <source>3) Right-clicking a small number manually eliminates it.  Right-click again if you made a mistake.</source>
-        <translation>3）右键点击一个小数字，就会手动划掉它。如果划错
-了，再右键点击一次即可。</translation>
+        <translation>3）右键点击一个小数字，就会手动划掉它。如果划错了，再右键点击一次即可。</translation>
     </message>
     <message>
         <source>Hints will help do the tedious work, so you can concentrate on the logic:</source>
-        <translation>提示替你完成繁琐的工作，让
-你专心于逻辑：</translation>
+        <translation>提示替你完成繁琐的工作，让你专心于逻辑：</translation>
     </message>
     <message>
         <source>&apos;Check for Stragglers&apos; will highlight the single digits that are the only remaining choice to a box.</source>
-        <translation>“显性唯一”会突出显示格中
-仅剩的唯一候选数。</translation>
+        <translation>“显性唯一”会突出显示格中仅剩的唯一候选数。</translation>
     </message>
     <message>
         <source>&apos;Check for Remaining&apos; will highlight a number if it is the only remaining choice.  For example, if all of the 3&apos;s in a row are eliminated, except for one, then it will highlight this 3. This feature alone saves hours of tedious work.</source>
-        <translation>“隐性唯一”会突出显示在某
-行、某列或某宫中只剩一个位
-置的数字。例如，某一行中的
-3除一个以外都已被排除，就会
-突出显示剩下的这个3。仅这一
-项功能就能省下几个小时的繁
-琐工作。</translation>
+        <translation>“隐性唯一”会突出显示在某行、某列或某宫中只剩一个位置的数字。例如，某一行中的3除一个以外都已被排除，就会突出显示剩下的这个3。仅这一项功能就能省下几个小时的繁琐工作。</translation>
     </message>
     <message>
         <source>Help!</source>

@@ -3,8 +3,10 @@
 
 A catalogue fails on a message left unfinished or empty, on a counted message whose plural forms
 are not exactly the ones its language has (or one that drops %n), and on a translation whose
-%1..%9 are not those of its source, and on digits other than 0 to 9 (full-width or of another script):
-numbers stay Western in every language. With --lupdate and the folders that hold the program's texts,
+%1..%9 are not those of its source, on digits other than 0 to 9 (full-width or of another script):
+numbers stay Western in every language, and on a line break the source does not have: the program
+breaks lines by the language's rules wherever the text lands, and a break placed for one font
+falls mid-line in another, where Orca pauses too. With --lupdate and the folders that hold the program's texts,
 each catalogue is first brought up to date in a copy, so that a text added to the program and
 missing from a catalogue fails as unfinished.
 
@@ -70,6 +72,8 @@ def problems(path):
                     found.append(f"{where}: empty translation")
                 elif any(c.isdigit() and not "0" <= c <= "9" for c in text):
                     found.append(f'{where}: "{text}" has digits other than 0 to 9')
+                elif text.count("\n") > source.count("\n"):
+                    found.append(f'{where}: "{text}" breaks a line the source does not')
                 elif arguments(text) != arguments(source):
                     found.append(f'{where}: "{text}" has %{sorted(arguments(text))}, '
                                  f"the source %{sorted(arguments(source))}")
@@ -119,6 +123,9 @@ def self_test():
                                            '<translation><numerusform>ein Feld</numerusform>'
                                            '<numerusform>%n Felder</numerusform></translation>'
                                            '</message>'), "without %n"),
+        "line broken by hand": (catalogue('<message><source>Click on a small number.</source>'
+                                          '<translation>小さな数字を\nクリック。</translation>'
+                                          '</message>', "ja"), "breaks a line"),
         "unknown language": (catalogue(good, "xx"), "no plural form count"),
         "full-width digits": (catalogue('<message><source>Block 3</source>'
                                         '<translation>第３宫</translation></message>', "zh_CN"),
