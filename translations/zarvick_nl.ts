@@ -814,7 +814,7 @@
     <message>
         <source>Check for News and Upgrades</source>
         <extracomment>Button, 105 px less its 16 px picture, two lines of 11 px.</extracomment>
-        <translation>Nieuws en updates</translation>
+        <translation>Updates zoeken</translation>
     </message>
     <message>
         <source>Help</source>

@@ -820,7 +820,7 @@
     <message>
         <source>About</source>
         <extracomment>Button, 65 px, one line: opens the About window.</extracomment>
-        <translation>О программе</translation>
+        <translation>Об игре</translation>
     </message>
     <message>
         <source>Check for News and Upgrades</source>
