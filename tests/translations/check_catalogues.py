@@ -36,7 +36,7 @@ import xml.etree.ElementTree as ET
 PLURAL_FORMS = {
     "de": 2, "fr": 2, "es": 2, "it": 2, "pt_BR": 2, "nl": 2,
     "pl": 3, "ru": 3, "uk": 3, "cs": 3,
-    "zh_CN": 1, "ja": 1,
+    "zh_CN": 1, "ja": 1, "ko": 1,
 }
 
 ARGUMENT = re.compile(r"%([1-9])")

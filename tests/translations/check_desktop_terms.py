@@ -8,13 +8,13 @@ same board in the software centre. A glossary row lists its English words and th
 translations ("row / column / block" | "ligne / colonne / bloc"); a translation may list forms
 ("case, les cases") and any one of them will do. Words are compared by their stems, the last one
 to three letters cut off a longer word, since a sentence may decline or inflect them ("клетку",
-"caselle"); Chinese words are compared whole, Japanese ones without the kana that end them. An
-English word with a capital (a button: "Easy", "Redo") is matched with its capital only, so that
-"a blank board" is not the button Blank.
+"caselle"); Chinese words are compared whole, Japanese ones without the kana that end them,
+Korean ones by their first two syllables. An English word with a capital (a button: "Easy",
+"Redo") is matched with its capital only, so that "a blank board" is not the button Blank.
 
 A word that a language rightly says otherwise in one text is listed in
-translations/desktop/term-exceptions.txt as "LANG<tab>English word<tab>start of the msgid<tab>reason",
-LANG "*" for every language.
+translations/desktop/term-exceptions.txt as
+"LANG<tab>English word<tab>start of the msgid<tab>reason", LANG "*" for every language.
 
     check_desktop_terms.py [--self-test]
 """
@@ -61,6 +61,9 @@ def stem(word):
         # A Japanese verb or adjective inflects in the kana that end it: 戻す, 戻し, 戻され.
         kana = re.sub(r"[\u3040-\u309f]+$", "", word)
         return kana or word
+    if any("\uac00" <= ch <= "\ud7a3" for ch in word):
+        # Korean ends a word in its endings and particles: 되살리기, 되살립니다, 후보가.
+        return word[:2] if len(word) >= 3 else word
     if not word.isalpha():
         return word
     cut = 3 if len(word) >= 9 else 2 if len(word) >= 6 else 1 if len(word) >= 4 else 0
