@@ -236,19 +236,19 @@
     <message>
         <source>%1 coloured green in row %2, column %3.</source>
         <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
-        <translation>%1 obarven zeleně v řádku %2, sloupci %3.</translation>
+        <translation>Kandidát %1 je obarven zeleně v řádku %2, sloupci %3.</translation>
     </message>
     <message>
         <source>%1 coloured pink in row %2, column %3.</source>
-        <translation>%1 obarven růžově v řádku %2, sloupci %3.</translation>
+        <translation>Kandidát %1 je obarven růžově v řádku %2, sloupci %3.</translation>
     </message>
     <message>
         <source>%1 coloured orange in row %2, column %3.</source>
-        <translation>%1 obarven oranžově v řádku %2, sloupci %3.</translation>
+        <translation>Kandidát %1 je obarven oranžově v řádku %2, sloupci %3.</translation>
     </message>
     <message>
         <source>%1 coloured purple in row %2, column %3.</source>
-        <translation>%1 obarven fialově v řádku %2, sloupci %3.</translation>
+        <translation>Kandidát %1 je obarven fialově v řádku %2, sloupci %3.</translation>
     </message>
     <message>
         <source>Colour removed.</source>
@@ -674,25 +674,25 @@
         <source>The digit %1 stands %n times in row %2.</source>
         <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
         <translation>
-            <numerusform>Číslo %1 stojí v řádku %2 %nkrát.</numerusform>
-            <numerusform>Číslo %1 stojí v řádku %2 %nkrát.</numerusform>
-            <numerusform>Číslo %1 stojí v řádku %2 %nkrát.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát v řádku %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát v řádku %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát v řádku %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The digit %1 stands %n times in column %2.</source>
         <translation>
-            <numerusform>Číslo %1 stojí ve sloupci %2 %nkrát.</numerusform>
-            <numerusform>Číslo %1 stojí ve sloupci %2 %nkrát.</numerusform>
-            <numerusform>Číslo %1 stojí ve sloupci %2 %nkrát.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát ve sloupci %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát ve sloupci %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát ve sloupci %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The digit %1 stands %n times in block %2.</source>
         <translation>
-            <numerusform>Číslo %1 stojí v bloku %2 %nkrát.</numerusform>
-            <numerusform>Číslo %1 stojí v bloku %2 %nkrát.</numerusform>
-            <numerusform>Číslo %1 stojí v bloku %2 %nkrát.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát v bloku %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát v bloku %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát v bloku %2.</numerusform>
         </translation>
     </message>
 </context>

@@ -659,22 +659,22 @@
         <source>The digit %1 stands %n times in row %2.</source>
         <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
         <translation>
-            <numerusform>Die %1 steht %n-mal in Zeile %2.</numerusform>
-            <numerusform>Die %1 steht %n-mal in Zeile %2.</numerusform>
+            <numerusform>Die %1 steht %n Mal in Zeile %2.</numerusform>
+            <numerusform>Die %1 steht %n Mal in Zeile %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The digit %1 stands %n times in column %2.</source>
         <translation>
-            <numerusform>Die %1 steht %n-mal in Spalte %2.</numerusform>
-            <numerusform>Die %1 steht %n-mal in Spalte %2.</numerusform>
+            <numerusform>Die %1 steht %n Mal in Spalte %2.</numerusform>
+            <numerusform>Die %1 steht %n Mal in Spalte %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The digit %1 stands %n times in block %2.</source>
         <translation>
-            <numerusform>Die %1 steht %n-mal in Block %2.</numerusform>
-            <numerusform>Die %1 steht %n-mal in Block %2.</numerusform>
+            <numerusform>Die %1 steht %n Mal in Block %2.</numerusform>
+            <numerusform>Die %1 steht %n Mal in Block %2.</numerusform>
         </translation>
     </message>
 </context>

@@ -236,19 +236,19 @@
     <message>
         <source>%1 coloured green in row %2, column %3.</source>
         <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
-        <translation>%1 pokolorowano na zielono w wierszu %2, kolumnie %3.</translation>
+        <translation>Kandydata %1 pokolorowano na zielono w wierszu %2, kolumnie %3.</translation>
     </message>
     <message>
         <source>%1 coloured pink in row %2, column %3.</source>
-        <translation>%1 pokolorowano na różowo w wierszu %2, kolumnie %3.</translation>
+        <translation>Kandydata %1 pokolorowano na różowo w wierszu %2, kolumnie %3.</translation>
     </message>
     <message>
         <source>%1 coloured orange in row %2, column %3.</source>
-        <translation>%1 pokolorowano na pomarańczowo w wierszu %2, kolumnie %3.</translation>
+        <translation>Kandydata %1 pokolorowano na pomarańczowo w wierszu %2, kolumnie %3.</translation>
     </message>
     <message>
         <source>%1 coloured purple in row %2, column %3.</source>
-        <translation>%1 pokolorowano na fioletowo w wierszu %2, kolumnie %3.</translation>
+        <translation>Kandydata %1 pokolorowano na fioletowo w wierszu %2, kolumnie %3.</translation>
     </message>
     <message>
         <source>Colour removed.</source>
@@ -320,11 +320,11 @@
     </message>
     <message>
         <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
-        <translation>Kolory zielony i różowy; Shift i kliknięcie kładą zielony, Shift i prawy klik różowy</translation>
+        <translation>Kolory zielony i różowy; Shift i kliknięcie nadają kolor zielony, Shift i prawy klik różowy</translation>
     </message>
     <message>
         <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
-        <translation>Kolory pomarańczowy i fioletowy; Shift i kliknięcie kładą pomarańczowy, Shift i prawy klik fioletowy</translation>
+        <translation>Kolory pomarańczowy i fioletowy; Shift i kliknięcie nadają kolor pomarańczowy, Shift i prawy klik fioletowy</translation>
     </message>
     <message>
         <source>No colours chosen; A chooses green and pink, B orange and purple</source>

@@ -236,19 +236,19 @@
     <message>
         <source>%1 coloured green in row %2, column %3.</source>
         <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
-        <translation>%1 окрашен в зелёный в строке %2, столбце %3.</translation>
+        <translation>Кандидат %1 окрашен в зелёный цвет в строке %2, столбце %3.</translation>
     </message>
     <message>
         <source>%1 coloured pink in row %2, column %3.</source>
-        <translation>%1 окрашен в розовый в строке %2, столбце %3.</translation>
+        <translation>Кандидат %1 окрашен в розовый цвет в строке %2, столбце %3.</translation>
     </message>
     <message>
         <source>%1 coloured orange in row %2, column %3.</source>
-        <translation>%1 окрашен в оранжевый в строке %2, столбце %3.</translation>
+        <translation>Кандидат %1 окрашен в оранжевый цвет в строке %2, столбце %3.</translation>
     </message>
     <message>
         <source>%1 coloured purple in row %2, column %3.</source>
-        <translation>%1 окрашен в фиолетовый в строке %2, столбце %3.</translation>
+        <translation>Кандидат %1 окрашен в фиолетовый цвет в строке %2, столбце %3.</translation>
     </message>
     <message>
         <source>Colour removed.</source>
@@ -674,25 +674,25 @@
         <source>The digit %1 stands %n times in row %2.</source>
         <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
         <translation>
-            <numerusform>Цифра %1 стоит в строке %2 %n раз.</numerusform>
-            <numerusform>Цифра %1 стоит в строке %2 %n раза.</numerusform>
-            <numerusform>Цифра %1 стоит в строке %2 %n раз.</numerusform>
+            <numerusform>Цифра %1 стоит %n раз в строке %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раза в строке %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раз в строке %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The digit %1 stands %n times in column %2.</source>
         <translation>
-            <numerusform>Цифра %1 стоит в столбце %2 %n раз.</numerusform>
-            <numerusform>Цифра %1 стоит в столбце %2 %n раза.</numerusform>
-            <numerusform>Цифра %1 стоит в столбце %2 %n раз.</numerusform>
+            <numerusform>Цифра %1 стоит %n раз в столбце %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раза в столбце %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раз в столбце %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The digit %1 stands %n times in block %2.</source>
         <translation>
-            <numerusform>Цифра %1 стоит в блоке %2 %n раз.</numerusform>
-            <numerusform>Цифра %1 стоит в блоке %2 %n раза.</numerusform>
-            <numerusform>Цифра %1 стоит в блоке %2 %n раз.</numerusform>
+            <numerusform>Цифра %1 стоит %n раз в блоке %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раза в блоке %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раз в блоке %2.</numerusform>
         </translation>
     </message>
 </context>

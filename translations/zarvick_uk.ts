@@ -236,19 +236,19 @@
     <message>
         <source>%1 coloured green in row %2, column %3.</source>
         <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
-        <translation>%1 пофарбовано в зелений у рядку %2, стовпці %3.</translation>
+        <translation>Кандидата %1 пофарбовано в зелений колір у рядку %2, стовпці %3.</translation>
     </message>
     <message>
         <source>%1 coloured pink in row %2, column %3.</source>
-        <translation>%1 пофарбовано в рожевий у рядку %2, стовпці %3.</translation>
+        <translation>Кандидата %1 пофарбовано в рожевий колір у рядку %2, стовпці %3.</translation>
     </message>
     <message>
         <source>%1 coloured orange in row %2, column %3.</source>
-        <translation>%1 пофарбовано в помаранчевий у рядку %2, стовпці %3.</translation>
+        <translation>Кандидата %1 пофарбовано в помаранчевий колір у рядку %2, стовпці %3.</translation>
     </message>
     <message>
         <source>%1 coloured purple in row %2, column %3.</source>
-        <translation>%1 пофарбовано у фіолетовий у рядку %2, стовпці %3.</translation>
+        <translation>Кандидата %1 пофарбовано в фіолетовий колір у рядку %2, стовпці %3.</translation>
     </message>
     <message>
         <source>Colour removed.</source>
@@ -674,25 +674,25 @@
         <source>The digit %1 stands %n times in row %2.</source>
         <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
         <translation>
-            <numerusform>Цифра %1 стоїть у рядку %2 %n раз.</numerusform>
-            <numerusform>Цифра %1 стоїть у рядку %2 %n рази.</numerusform>
-            <numerusform>Цифра %1 стоїть у рядку %2 %n разів.</numerusform>
+            <numerusform>Цифра %1 стоїть %n раз у рядку %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n рази у рядку %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n разів у рядку %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The digit %1 stands %n times in column %2.</source>
         <translation>
-            <numerusform>Цифра %1 стоїть у стовпці %2 %n раз.</numerusform>
-            <numerusform>Цифра %1 стоїть у стовпці %2 %n рази.</numerusform>
-            <numerusform>Цифра %1 стоїть у стовпці %2 %n разів.</numerusform>
+            <numerusform>Цифра %1 стоїть %n раз у стовпці %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n рази у стовпці %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n разів у стовпці %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The digit %1 stands %n times in block %2.</source>
         <translation>
-            <numerusform>Цифра %1 стоїть у блоці %2 %n раз.</numerusform>
-            <numerusform>Цифра %1 стоїть у блоці %2 %n рази.</numerusform>
-            <numerusform>Цифра %1 стоїть у блоці %2 %n разів.</numerusform>
+            <numerusform>Цифра %1 стоїть %n раз у блоці %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n рази у блоці %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n разів у блоці %2.</numerusform>
         </translation>
     </message>
 </context>

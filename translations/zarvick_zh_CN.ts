@@ -576,7 +576,7 @@
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
-        <translation>%1第%3行第%4个字符是%2，既不是数字也不是空白格。</translation>
+        <translation>%1中第%3行第%4个字符是%2，既不是数字也不是空白格。</translation>
     </message>
     <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
