@@ -105,7 +105,7 @@ def problems(po, words, exceptions):
                 taken.append(match.span())
                 if any(says(msgstr, f) for f in allowed):
                     continue
-                if any(msgid.startswith(start) for word, start in exceptions.get(english, [])):
+                if any(msgid.startswith(start) for start in exceptions.get(english, [])):
                     continue
                 found.append(f'{po.name}: "{msgid[:50]}": "{english}" is not said as '
                              f'{" or ".join(allowed)}')
@@ -118,7 +118,7 @@ def read_exceptions(path, lang):
         for line in path.read_text(encoding="utf-8").splitlines():
             parts = line.split("\t")
             if len(parts) == 4 and parts[0] in (lang, "*") and parts[3].strip():
-                table.setdefault(parts[1], []).append((parts[1], parts[2]))
+                table.setdefault(parts[1], []).append(parts[2])
     return table
 
 
@@ -138,7 +138,7 @@ def self_test():
         (pathlib.Path(tmp) / "fr.po").write_text(po, encoding="utf-8")
         have = problems(pathlib.Path(tmp) / "fr.po", glossary(pathlib.Path(tmp) / "g.md"), {})
         allowed = problems(pathlib.Path(tmp) / "fr.po", glossary(pathlib.Path(tmp) / "g.md"),
-                           {"board": [("board", "A blank")]})
+                           {"board": ["A blank"]})
     ok = {h.split('": ', 1)[1] for h in have} == want and len(allowed) == 1
     if not ok:
         print(f"have {have} and, board allowed, {allowed}; want {sorted(want)}")
