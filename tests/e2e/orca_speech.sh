@@ -2,7 +2,7 @@
 # What a blind player hears: Orca, with its default settings but a silent speech server, reads
 # the real program in a private Xvfb, D-Bus session and accessibility bus while keys are typed.
 # The steps and what Orca must say at each are in orca_speech.py. ORCA_SPEECH_LANGUAGE=de hears the
-# same steps on a German desktop; ORCA_SPEECH_LANGUAGE=ja writes down what Orca says in Japanese.
+# same steps on a German desktop; ORCA_SPEECH_LANGUAGE=ja (or ko) writes down what Orca says.
 HERE=$(cd "$(dirname "$0")" && pwd)
 LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
@@ -28,10 +28,10 @@ if [ "$SPEECH_LANGUAGE" = de ]; then
     export LANGUAGE=de LANG=de_DE.UTF-8
     unset LC_ALL LC_MESSAGES
     ORCA_ON="Bildschirmleser an."
-elif [ "$SPEECH_LANGUAGE" = ja ]; then
-    # The program in Japanese; Orca follows LANGUAGE too for its own words ("プッシュボタン"),
-    # but says that it starts in English, as no Japanese locale is made.
-    export LANGUAGE=ja LANG=C.UTF-8
+elif [ "$SPEECH_LANGUAGE" != en ]; then
+    # The program in another language, Japanese or Korean; Orca follows LANGUAGE too for its own
+    # words ("プッシュボタン"), but says that it starts in English, as no locale is made for it.
+    export LANGUAGE=$SPEECH_LANGUAGE LANG=C.UTF-8
     unset LC_ALL LC_MESSAGES
 else
     # English whatever the developer's own desktop speaks.
