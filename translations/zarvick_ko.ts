@@ -61,7 +61,7 @@
     <message>
         <source>; %1 was excluded here by row %2, column %3</source>
         <extracomment>Added to a cell&apos;s reading when a digit entered there is excluded by a peer.</extracomment>
-        <translation>; 이 칸의 후보 %1: %2행 %3열 때문에 제외됨</translation>
+        <translation>; %2행 %3열의 숫자 때문에 이 칸에서 후보 %1 제외됨</translation>
     </message>
     <message>
         <source>; %1 was struck out here</source>
@@ -70,19 +70,19 @@
     </message>
     <message>
         <source>Undone in the log only: %1 stays struck out at row %2, column %3; Ctrl+%1 restores it</source>
-        <translation>기록에서만 실행 취소됨: %2행 %3열의 후보 %1: 지운 채로 남습니다. Ctrl+%1 키로 되살립니다</translation>
+        <translation>기록에서만 실행 취소됨: %2행 %3열에 지운 후보 %1 그대로 남음. Ctrl+%1 키로 되살립니다</translation>
     </message>
     <message>
         <source>Undone in the log only: %1 stays restored at row %2, column %3; Ctrl+%1 strikes it out</source>
-        <translation>기록에서만 실행 취소됨: %2행 %3열의 후보 %1: 되살린 채로 남습니다. Ctrl+%1 키로 지웁니다</translation>
+        <translation>기록에서만 실행 취소됨: %2행 %3열에 되살린 후보 %1 그대로 남음. Ctrl+%1 키로 지웁니다</translation>
     </message>
     <message>
         <source>Redone in the log only: %1 stays struck out at row %2, column %3</source>
-        <translation>기록에서만 다시 실행됨: %2행 %3열의 후보 %1: 지운 채로 남습니다</translation>
+        <translation>기록에서만 다시 실행됨: %2행 %3열에 지운 후보 %1 그대로 남음</translation>
     </message>
     <message>
         <source>Redone in the log only: %1 stays restored at row %2, column %3</source>
-        <translation>기록에서만 다시 실행됨: %2행 %3열의 후보 %1: 되살린 채로 남습니다</translation>
+        <translation>기록에서만 다시 실행됨: %2행 %3열에 되살린 후보 %1 그대로 남음</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
