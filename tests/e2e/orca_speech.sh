@@ -2,7 +2,7 @@
 # What a blind player hears: Orca, with its default settings but a silent speech server, reads
 # the real program in a private Xvfb, D-Bus session and accessibility bus while keys are typed.
 # The steps and what Orca must say at each are in orca_speech.py. ORCA_SPEECH_LANGUAGE=de hears the
-# same steps on a German desktop; ORCA_SPEECH_LANGUAGE=ja (or ko) writes down what Orca says.
+# same steps on a German desktop; ORCA_SPEECH_LANGUAGE=ja (ko, zh_CN) writes down what Orca says.
 HERE=$(cd "$(dirname "$0")" && pwd)
 LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
@@ -29,10 +29,13 @@ if [ "$SPEECH_LANGUAGE" = de ]; then
     unset LC_ALL LC_MESSAGES
     ORCA_ON="Bildschirmleser an."
 elif [ "$SPEECH_LANGUAGE" != en ]; then
-    # The program in another language, Japanese or Korean; Orca follows LANGUAGE too for its own
-    # words ("プッシュボタン"), but says that it starts in English, as no locale is made for it.
+    # The program in another language (ja, ko, zh_CN); Orca follows LANGUAGE for its own words as
+    # well, wherever its catalogue has them, "Screen reader on." included.
     export LANGUAGE=$SPEECH_LANGUAGE LANG=C.UTF-8
     unset LC_ALL LC_MESSAGES
+    ORCA_ON=$(/usr/bin/python3 -c 'import gettext, sys
+print(gettext.translation("orca", fallback=True, languages=[sys.argv[1]]).gettext(sys.argv[2]))' \
+        "$SPEECH_LANGUAGE" "$ORCA_ON")
 else
     # English whatever the developer's own desktop speaks.
     export LANGUAGE=en LANG=C.UTF-8
