@@ -31,11 +31,6 @@ Sentence cellName(std::size_t cell, const char* name) {
     return phrase(kContext, name, {number(gridRow(p)), number(gridColumn(p))});
 }
 
-Sentence cellCount(std::size_t count) {
-    return countOf(kContext, count, nullptr, QT_TRANSLATE_NOOP("PositionText", "1 cell"),
-                   QT_TRANSLATE_N_NOOP("PositionText", "%n cells"));
-}
-
 PositionRead refused(PositionForm form, Sentence why) {
     return {form, {}, std::move(why)};
 }
@@ -210,12 +205,11 @@ PositionRead readCandidateLine(std::string_view line) {
     if (line.size() != kCandidateLineLength)
         return refused(
             kForm,
-            phrase(kContext,
-                   QT_TRANSLATE_NOOP("PositionText",
-                                     "The candidate line holds %1; a candidate line has 729."),
-                   {countOf(kContext, line.size(), nullptr,
-                            QT_TRANSLATE_NOOP("PositionText", "1 character"),
-                            QT_TRANSLATE_N_NOOP("PositionText", "%n characters"))}));
+            countOf(kContext, line.size(), nullptr,
+                    QT_TRANSLATE_NOOP("PositionText", "The candidate line holds 1 "
+                                                      "character; a candidate line has 729."),
+                    QT_TRANSLATE_N_NOOP("PositionText", "The candidate line holds %n characters; a "
+                                                        "candidate line has 729.")));
     if (const std::size_t at = firstMisplaced(line); at != line.size()) {
         //: %1 is the character found, %2 the candidate that belongs there, %3 the cell
         //: ("row 4, column 6").
@@ -289,11 +283,12 @@ PositionRead readLibraryLine(std::string_view line) {
         ++cells;
     }
     if (cells != kCells)
-        return refused(kForm, phrase(kContext,
-                                     QT_TRANSLATE_NOOP("PositionText",
-                                                       "The library line\u2019s givens hold %1; a "
-                                                       "grid has 81."),
-                                     {cellCount(cells)}));
+        return refused(
+            kForm, countOf(kContext, cells, nullptr,
+                           QT_TRANSLATE_NOOP("PositionText", "The library line\u2019s givens hold "
+                                                             "1 cell; a grid has 81."),
+                           QT_TRANSLATE_N_NOOP("PositionText", "The library line\u2019s givens "
+                                                               "hold %n cells; a grid has 81.")));
     std::string_view malformed;
     eachWord(fields[3], isBlank, [&](std::string_view triple) {
         if (triple.size() != 3 || !std::all_of(triple.begin(), triple.end(), isDigit)) {
@@ -306,11 +301,12 @@ PositionRead readLibraryLine(std::string_view line) {
         return true;
     });
     if (!malformed.empty())
-        return refused(kForm, phrase(kContext,
-                                     QT_TRANSLATE_NOOP("PositionText",
-                                                       "The library line deletes %1, which is no "
-                                                       "digit, row and column."),
-                                     {fieldName(malformed)}));
+        return refused(
+            kForm,
+            phrase(kContext,
+                   QT_TRANSLATE_NOOP("PositionText", "The library line deletes %1, which is not a "
+                                                     "digit, row and column triple."),
+                   {fieldName(malformed)}));
     return finished(kForm, position);
 }
 
@@ -353,10 +349,11 @@ std::optional<PositionRead> readPosition(std::string_view text) {
     if (grid.count != kCells) {
         return refusedUnlessPuzzle(
             refused(PositionForm::PencilMarkGrid,
-                    phrase(kContext,
-                           QT_TRANSLATE_NOOP("PositionText",
-                                             "The pencil-mark grid holds %1; a grid has 81."),
-                           {cellCount(grid.count)})));
+                    countOf(kContext, grid.count, nullptr,
+                            QT_TRANSLATE_NOOP("PositionText",
+                                              "The pencil-mark grid holds 1 cell; a grid has 81."),
+                            QT_TRANSLATE_N_NOOP("PositionText", "The pencil-mark grid holds %n "
+                                                                "cells; a grid has 81."))));
     }
     return finished(PositionForm::PencilMarkGrid, withSingleDigitsPlaced(grid.listed));
 }

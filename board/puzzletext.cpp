@@ -24,12 +24,6 @@ int cellDigit(char ch) {
 
 constexpr const char* kContext = "PuzzleText";
 
-Sentence cellCount(std::size_t count) {
-    return countOf(kContext, count, QT_TRANSLATE_NOOP("PuzzleText", "no cells"),
-                   QT_TRANSLATE_NOOP("PuzzleText", "1 cell"),
-                   QT_TRANSLATE_N_NOOP("PuzzleText", "%n cells"));
-}
-
 // A web page's empty table cell often holds a no-break space; in a field it is a blank.
 std::string_view trimmed(std::string_view field) {
     constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
@@ -147,10 +141,12 @@ PuzzleRead readCells(std::string_view text, const Sentence& subject) {
         }
     }
     if (cells < kCellCount) {
-        //: %1 is where the text came from, %2 how many cells it holds ("32 cells").
-        read.why =
-            phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
-                   {subject, cellCount(std::size_t(cells)), number(kCellCount)});
+        //: %1 is where the text came from ("The clipboard", "The file …"), %2 is 81.
+        read.why = countOf(kContext, std::size_t(cells),
+                           QT_TRANSLATE_NOOP("PuzzleText", "%1 holds no cells, a puzzle has %2."),
+                           QT_TRANSLATE_NOOP("PuzzleText", "%1 holds 1 cell, a puzzle has %2."),
+                           QT_TRANSLATE_N_NOOP("PuzzleText", "%1 holds %n cells, a puzzle has %2."),
+                           {subject, number(kCellCount)});
     }
     return read;
 }
@@ -167,13 +163,13 @@ PuzzleRead readFields(std::string_view text, char separator, const Sentence& sub
         const Fields fields = fieldsOf(line, separator);
         ++row;
         if (fields.count != kFieldsPerRow) {
-            read.why = phrase(
-                kContext, QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2, a row has %3."),
-                {number(long(row)),
-                 countOf(kContext, fields.count, QT_TRANSLATE_NOOP("PuzzleText", "no fields"),
-                         QT_TRANSLATE_NOOP("PuzzleText", "1 field"),
-                         QT_TRANSLATE_N_NOOP("PuzzleText", "%n fields")),
-                 number(kFieldsPerRow)});
+            //: %2 is 9, the fields of a row.
+            read.why =
+                countOf(kContext, fields.count,
+                        QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds no fields, a row has %2."),
+                        QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds 1 field, a row has %2."),
+                        QT_TRANSLATE_N_NOOP("PuzzleText", "Row %1 holds %n fields, a row has %2."),
+                        {number(long(row)), number(kFieldsPerRow)});
             return read;
         }
         for (std::size_t i = 0; i < kFieldsPerRow; ++i) {
@@ -191,13 +187,12 @@ PuzzleRead readFields(std::string_view text, char separator, const Sentence& sub
         }
     }
     if (row < kFieldsPerRow) {
-        read.why =
-            phrase(kContext, QT_TRANSLATE_NOOP("PuzzleText", "%1 holds %2, a puzzle has %3."),
-                   {subject,
-                    countOf(kContext, row, QT_TRANSLATE_NOOP("PuzzleText", "no rows"),
-                            QT_TRANSLATE_NOOP("PuzzleText", "1 row"),
-                            QT_TRANSLATE_N_NOOP("PuzzleText", "%n rows")),
-                    number(kFieldsPerRow)});
+        //: %1 is where the text came from ("The clipboard", "The file …"), %2 is 9.
+        read.why = countOf(kContext, row,
+                           QT_TRANSLATE_NOOP("PuzzleText", "%1 holds no rows, a puzzle has %2."),
+                           QT_TRANSLATE_NOOP("PuzzleText", "%1 holds 1 row, a puzzle has %2."),
+                           QT_TRANSLATE_N_NOOP("PuzzleText", "%1 holds %n rows, a puzzle has %2."),
+                           {subject, number(kFieldsPerRow)});
     }
     return read;
 }
@@ -256,30 +251,19 @@ Sentence fieldName(std::string_view field) {
 }
 
 Sentence repeatedDigitSentence(const PuzzleDigits& digits) {
-    //: How often a digit stands in one row, column or block, as said in "Row 3 holds two 7s."
-    static constexpr const char* kCounts[] = {"",
-                                              "",
-                                              QT_TRANSLATE_NOOP("PuzzleText", "two"),
-                                              QT_TRANSLATE_NOOP("PuzzleText", "three"),
-                                              QT_TRANSLATE_NOOP("PuzzleText", "four"),
-                                              QT_TRANSLATE_NOOP("PuzzleText", "five"),
-                                              QT_TRANSLATE_NOOP("PuzzleText", "six"),
-                                              QT_TRANSLATE_NOOP("PuzzleText", "seven"),
-                                              QT_TRANSLATE_NOOP("PuzzleText", "eight"),
-                                              QT_TRANSLATE_NOOP("PuzzleText", "nine")};
-    //: %2 is how often ("two"), %3 the digit; "s" makes the digit plural in English.
+    //: %1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.
     static constexpr const char* kSentences[] = {
-        QT_TRANSLATE_NOOP("PuzzleText", "Row %1 holds %2 %3s."),
-        QT_TRANSLATE_NOOP("PuzzleText", "Column %1 holds %2 %3s."),
-        QT_TRANSLATE_NOOP("PuzzleText", "Block %1 holds %2 %3s.")};
+        QT_TRANSLATE_N_NOOP("PuzzleText", "The digit %1 stands %n times in row %2."),
+        QT_TRANSLATE_N_NOOP("PuzzleText", "The digit %1 stands %n times in column %2."),
+        QT_TRANSLATE_N_NOOP("PuzzleText", "The digit %1 stands %n times in block %2.")};
     for (const Unit& unit : kUnits) {
         std::array<int, 10> seen{};
         for (const std::uint8_t p : unit.cells)
             ++seen[static_cast<std::size_t>(digits[p - 1u])];
         for (int d = 1; d <= 9; ++d) {
             if (const int times = seen[static_cast<std::size_t>(d)]; times > 1) {
-                return phrase(kContext, kSentences[static_cast<std::size_t>(unit.kind)],
-                              {number(unit.number), phrase(kContext, kCounts[times]), number(d)});
+                return counted(kContext, kSentences[static_cast<std::size_t>(unit.kind)], times,
+                               {number(d), number(unit.number)});
             }
         }
     }

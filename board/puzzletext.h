@@ -56,8 +56,8 @@ Sentence quoted(std::string text);
 // field holding a character that shows as nothing is named by that character.
 Sentence fieldName(std::string_view field);
 
-// "Row 3 holds two 7s." for the first unit, in the order rows, columns, blocks, in which a
-// given digit repeats; empty when none does.
+// "The digit 7 stands 2 times in row 3." for the first unit, in the order rows, columns,
+// blocks, in which a given digit repeats; empty when none does.
 Sentence repeatedDigitSentence(const PuzzleDigits& digits);
 std::string repeatedDigit(const PuzzleDigits& digits);
 

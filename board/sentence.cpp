@@ -19,12 +19,12 @@ Sentence counted(const char* context, const char* source, int count,
 }
 
 Sentence countOf(const char* context, std::size_t count, const char* none, const char* one,
-                 const char* many) {
+                 const char* many, std::vector<Sentence> arguments) {
     if (count == 0 && none != nullptr)
-        return phrase(context, none);
+        return phrase(context, none, std::move(arguments));
     if (count == 1)
-        return phrase(context, one);
-    return counted(context, many, static_cast<int>(count));
+        return phrase(context, one, std::move(arguments));
+    return counted(context, many, static_cast<int>(count), std::move(arguments));
 }
 
 Sentence verbatim(std::string text) {

@@ -59,10 +59,11 @@ Text filledIn(std::basic_string_view<Char> source, std::size_t arguments, int co
 Sentence phrase(const char* context, const char* source, std::vector<Sentence> arguments = {});
 Sentence counted(const char* context, const char* source, int count,
                  std::vector<Sentence> arguments = {});
-// "no cells", "1 cell", "32 cells": a text for each, since languages count in more than two
-// ways; where none is null, zero is counted as many are ("0 cells").
+// "holds no cells", "holds 1 cell", "holds 32 cells": a whole sentence for each, since languages
+// count in more than two ways and a count's noun takes its case, counter or negation from the
+// sentence around it; where none is null, zero is counted as many are ("0 cells").
 Sentence countOf(const char* context, std::size_t count, const char* none, const char* one,
-                 const char* many);
+                 const char* many, std::vector<Sentence> arguments = {});
 Sentence verbatim(std::string text);
 Sentence number(long long value);
 

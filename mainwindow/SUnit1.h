@@ -101,21 +101,17 @@ public:
         puzzleLaid();
     }
     void btnEasyClick() {
-        //: The easy puzzle's name in "%1 puzzle, %2", said when it is laid.
-        accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
-                              QCoreApplication::translate("Announcements", "Easy"));
+        accessibility::willDo(*this, accessibility::Deed::Easy);
         m_board.btnEasyClick();
         puzzleLaid();
     }
     void btnMediumClick() {
-        accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
-                              QCoreApplication::translate("Announcements", "Medium"));
+        accessibility::willDo(*this, accessibility::Deed::Medium);
         m_board.btnMediumClick();
         puzzleLaid();
     }
     void btnDifficultClick() {
-        accessibility::willDo(*this, accessibility::Deed::BuiltIn, nullptr,
-                              QCoreApplication::translate("Announcements", "Hard"));
+        accessibility::willDo(*this, accessibility::Deed::Hard);
         m_board.btnDifficultClick();
         puzzleLaid();
     }

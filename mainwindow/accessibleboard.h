@@ -39,7 +39,9 @@ enum class Deed {
     Look,   // target: the cell, which the action left as it was
     Undo,
     Redo,
-    BuiltIn, // source: the puzzle's name
+    Easy,
+    Medium,
+    Hard,
     Blank,
     Laid, // source: where the puzzle came from
     Stragglers,

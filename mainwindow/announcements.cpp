@@ -39,14 +39,16 @@ constexpr std::array kTexts{
                                 "Redone in the log only: %1 stays restored at row %2, column %3")},
     std::pair{Phrase::NothingToUndo, QT_TRANSLATE_NOOP("Announcements", "Nothing to undo")},
     std::pair{Phrase::NothingToRedo, QT_TRANSLATE_NOOP("Announcements", "Nothing to redo")},
-    //: %1 is the puzzle's name (Easy, Medium, Hard), %2 how many givens it has.
-    std::pair{Phrase::BuiltIn, QT_TRANSLATE_NOOP("Announcements", "%1 puzzle, %2")},
-    std::pair{Phrase::BlankBoard, QT_TRANSLATE_NOOP("Announcements", "Blank board, %1")},
-    //: %1 is where it came from ("the clipboard"), %2 how many givens it has.
-    std::pair{Phrase::Laid, QT_TRANSLATE_NOOP("Announcements", "Puzzle from %1, %2")},
-    std::pair{Phrase::Givens, QT_TRANSLATE_N_NOOP("Announcements", "%n givens")},
-    std::pair{Phrase::OneGiven, QT_TRANSLATE_NOOP("Announcements", "1 given")},
-    std::pair{Phrase::NoGivens, QT_TRANSLATE_NOOP("Announcements", "no givens")},
+    //: The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.
+    std::pair{Phrase::EasyPuzzle, QT_TRANSLATE_N_NOOP("Announcements", "Easy puzzle, %n givens")},
+    std::pair{Phrase::MediumPuzzle,
+              QT_TRANSLATE_N_NOOP("Announcements", "Medium puzzle, %n givens")},
+    std::pair{Phrase::HardPuzzle, QT_TRANSLATE_N_NOOP("Announcements", "Hard puzzle, %n givens")},
+    std::pair{Phrase::BlankBoard, QT_TRANSLATE_NOOP("Announcements", "Blank board, no givens")},
+    //: %1 is where it came from ("the clipboard", "the file “…”").
+    std::pair{Phrase::Laid, QT_TRANSLATE_N_NOOP("Announcements", "Puzzle from %1, %n givens")},
+    std::pair{Phrase::LaidOne, QT_TRANSLATE_NOOP("Announcements", "Puzzle from %1, 1 given")},
+    std::pair{Phrase::LaidNone, QT_TRANSLATE_NOOP("Announcements", "Puzzle from %1, no givens")},
     std::pair{Phrase::Hint, QT_TRANSLATE_NOOP("Announcements", "Row %1, column %2: %3")},
     std::pair{Phrase::NoStraggler,
               QT_TRANSLATE_NOOP("Announcements", "No cell is down to one candidate")},
@@ -54,8 +56,13 @@ constexpr std::array kTexts{
               QT_TRANSLATE_NOOP("Announcements",
                                 "No digit is down to one place in a row, column or block")},
     std::pair{Phrase::HintsGone, QT_TRANSLATE_NOOP("Announcements", "Hints hidden")},
-    //: %1 is the digit, %2 how many cells ("3 cells").
-    std::pair{Phrase::FilterDigit, QT_TRANSLATE_NOOP("Announcements", "Filter %1: %2 can take %1")},
+    //: %1 is the digit; the count says how many cells can take it.
+    std::pair{Phrase::FilterDigit,
+              QT_TRANSLATE_N_NOOP("Announcements", "Filter %1: %n cells can take %1")},
+    std::pair{Phrase::FilterDigitOne,
+              QT_TRANSLATE_NOOP("Announcements", "Filter %1: 1 cell can take %1")},
+    std::pair{Phrase::FilterDigitNone,
+              QT_TRANSLATE_NOOP("Announcements", "Filter %1: no cell can take %1")},
     std::pair{Phrase::FilterTwo,
               QT_TRANSLATE_N_NOOP("Announcements", "Filter: %n cells have two candidates")},
     std::pair{Phrase::FilterTwoOne,
@@ -63,9 +70,6 @@ constexpr std::array kTexts{
     std::pair{Phrase::FilterTwoNone,
               QT_TRANSLATE_NOOP("Announcements", "Filter: no cell has two candidates")},
     std::pair{Phrase::FilterOff, QT_TRANSLATE_NOOP("Announcements", "Filter off")},
-    std::pair{Phrase::Cells, QT_TRANSLATE_N_NOOP("Announcements", "%n cells")},
-    std::pair{Phrase::OneCell, QT_TRANSLATE_NOOP("Announcements", "1 cell")},
-    std::pair{Phrase::NoCell, QT_TRANSLATE_NOOP("Announcements", "no cell")},
     //: The filter's places of digit %1 around a cell: row, then column, then block.
     std::pair{Phrase::WhereRow, QT_TRANSLATE_NOOP("Announcements", "%1 in row %2: %3")},
     std::pair{Phrase::RowHolds, QT_TRANSLATE_NOOP("Announcements", "%1: row %2 holds %1")},
@@ -97,10 +101,14 @@ constexpr std::array kTexts{
     std::pair{Phrase::NoMarkedDown, QT_TRANSLATE_NOOP("Announcements", "No marked cell below")},
     std::pair{Phrase::PositionCopied,
               QT_TRANSLATE_NOOP("Announcements", "Position copied with its candidates")},
-    std::pair{Phrase::PositionLaid, QT_TRANSLATE_NOOP("Announcements", "Position from %1, %2, %3")},
-    std::pair{Phrase::Digits, QT_TRANSLATE_N_NOOP("Announcements", "%n digits")},
-    std::pair{Phrase::OneDigit, QT_TRANSLATE_NOOP("Announcements", "1 digit")},
-    std::pair{Phrase::NoDigits, QT_TRANSLATE_NOOP("Announcements", "no digits")},
+    //: %1 is where it came from ("the clipboard"), %2 how many candidates it struck out ("5
+    //: candidates struck out").
+    std::pair{Phrase::PositionLaid,
+              QT_TRANSLATE_N_NOOP("Announcements", "Position from %1, %n digits, %2")},
+    std::pair{Phrase::PositionLaidOne,
+              QT_TRANSLATE_NOOP("Announcements", "Position from %1, 1 digit, %2")},
+    std::pair{Phrase::PositionLaidNone,
+              QT_TRANSLATE_NOOP("Announcements", "Position from %1, no digits, %2")},
     std::pair{Phrase::StruckCandidates,
               QT_TRANSLATE_N_NOOP("Announcements", "%n candidates struck out")},
     std::pair{Phrase::OneStruckCandidate,
@@ -148,6 +156,8 @@ constexpr std::array kTexts{
                           "No colours chosen; A chooses green and pink, B orange and purple")},
     //: Between the items of a list said by Orca.
     std::pair{Phrase::ListSeparator, QT_TRANSLATE_NOOP("Announcements", ", ")},
+    //: Between two hints: "Row 1, column 2: 5; Row 4, column 7: 3".
+    std::pair{Phrase::HintSeparator, QT_TRANSLATE_NOOP("Announcements", "; ")},
     //: Two sentences said one after the other.
     std::pair{Phrase::TwoSentences, QT_TRANSLATE_NOOP("Announcements", "%1 %2")},
 };
@@ -168,7 +178,7 @@ QString places(const QStringList& each, Phrase list, Phrase only) {
         return say(Phrase::Nowhere);
     if (each.size() == 1)
         return say(only, {each.front()});
-    return say(list, {each.mid(0, each.size() - 1).join(QStringLiteral(", ")), each.back()});
+    return say(list, {each.mid(0, each.size() - 1).join(say(Phrase::ListSeparator)), each.back()});
 }
 
 QStringList numbers(const std::vector<int>& list) {
@@ -178,17 +188,13 @@ QStringList numbers(const std::vector<int>& list) {
     return each;
 }
 
-// "no givens", "1 given", "5 givens": none, one, or a counted text.
-QString countOf(int count, Phrase none, Phrase one, Phrase many) {
+// A sentence for none, one, or a counted many.
+QString countOf(int count, Phrase none, Phrase one, Phrase many, const QStringList& arguments) {
     if (count == 0)
-        return say(none);
+        return say(none, arguments);
     if (count == 1)
-        return say(one);
-    return sayCounted(many, count);
-}
-
-QString givens(int count) {
-    return countOf(count, Phrase::NoGivens, Phrase::OneGiven, Phrase::Givens);
+        return say(one, arguments);
+    return sayCounted(many, count, arguments);
 }
 
 } // namespace
@@ -277,23 +283,15 @@ QString enteredStruck(const Cell& cell) {
     return reading(cell) + say(Phrase::WasStruck, {QString::number(cell.digit)});
 }
 
-QString builtInPuzzle(const QString& name, int count) {
-    return say(Phrase::BuiltIn, {name, givens(count)});
-}
-
-QString blankBoard() {
-    return say(Phrase::BlankBoard, {givens(0)});
-}
-
 QString laidPuzzle(const QString& source, int count) {
-    return say(Phrase::Laid, {source, givens(count)});
+    return countOf(count, Phrase::LaidNone, Phrase::LaidOne, Phrase::Laid, {source});
 }
 
 QString laidPosition(const QString& source, int digits, int struck) {
-    const QString d = countOf(digits, Phrase::NoDigits, Phrase::OneDigit, Phrase::Digits);
     const QString s = countOf(struck, Phrase::NoStruckCandidates, Phrase::OneStruckCandidate,
-                              Phrase::StruckCandidates);
-    return say(Phrase::PositionLaid, {source, d, s});
+                              Phrase::StruckCandidates, {});
+    return countOf(digits, Phrase::PositionLaidNone, Phrase::PositionLaidOne, Phrase::PositionLaid,
+                   {source, s});
 }
 
 QString hints(const std::vector<HintedCandidate>& shown, Phrase noneFound) {
@@ -303,16 +301,16 @@ QString hints(const std::vector<HintedCandidate>& shown, Phrase noneFound) {
     for (const HintedCandidate& c : shown)
         each.append(say(Phrase::Hint, {QString::number(c.row), QString::number(c.column),
                                        QString::number(c.digit)}));
-    return each.join(QStringLiteral("; "));
+    return each.join(say(Phrase::HintSeparator));
 }
 
 QString filterDigit(int digit, int cells) {
-    const QString count = countOf(cells, Phrase::NoCell, Phrase::OneCell, Phrase::Cells);
-    return say(Phrase::FilterDigit, {QString::number(digit), count});
+    return countOf(cells, Phrase::FilterDigitNone, Phrase::FilterDigitOne, Phrase::FilterDigit,
+                   {QString::number(digit)});
 }
 
 QString filterTwo(int cells) {
-    return countOf(cells, Phrase::FilterTwoNone, Phrase::FilterTwoOne, Phrase::FilterTwo);
+    return countOf(cells, Phrase::FilterTwoNone, Phrase::FilterTwoOne, Phrase::FilterTwo, {});
 }
 
 QString where(const Where& w) {

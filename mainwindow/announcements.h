@@ -23,25 +23,25 @@ enum class Phrase {
     RedoneRestore,
     NothingToUndo,
     NothingToRedo,
-    BuiltIn,    // Easy, Medium or Hard laid
+    EasyPuzzle, // Easy, Medium or Hard laid, with its givens
+    MediumPuzzle,
+    HardPuzzle,
     BlankBoard, // Blank
-    Laid,       // a puzzle from the clipboard, a file or a drop
-    Givens,
-    OneGiven,
-    NoGivens,
+    Laid,       // a puzzle from the clipboard, a file or a drop, with its givens
+    LaidOne,
+    LaidNone,
     Hint, // one candidate a hint shows in large type
     NoStraggler,
     NoRemaining,
     HintsGone, // Check for Stragglers pressed again while its hints showed
     // The digit filter: turned on, off, and where its digit can go around a cell.
     FilterDigit,
+    FilterDigitOne,
+    FilterDigitNone,
     FilterTwo,
     FilterTwoOne,
     FilterTwoNone,
     FilterOff,
-    Cells,
-    OneCell,
-    NoCell,
     WhereRow,
     RowHolds,
     WhereColumn,
@@ -67,9 +67,8 @@ enum class Phrase {
     // Positions: copied, and laid with how many digits and struck candidates.
     PositionCopied,
     PositionLaid,
-    Digits,
-    OneDigit,
-    NoDigits,
+    PositionLaidOne,
+    PositionLaidNone,
     StruckCandidates,
     OneStruckCandidate,
     NoStruckCandidates,
@@ -99,6 +98,7 @@ enum class Phrase {
     PairOrangePurple,
     NoColourPair,
     ListSeparator,
+    HintSeparator,
     TwoSentences,
 };
 
@@ -128,10 +128,8 @@ QString reading(const Cell& cell);
 QString enteredExcluded(const Cell& cell, int peerRow, int peerColumn);
 QString enteredStruck(const Cell& cell);
 
-// A puzzle laid: its name for Easy, Medium and Hard ("Easy"), else where it came from ("the
-// clipboard"), and how many digits it gives.
-QString builtInPuzzle(const QString& name, int givens);
-QString blankBoard();
+// A puzzle laid from where it came from ("the clipboard"), and how many digits it gives. Easy,
+// Medium, Hard and Blank have sentences of their own.
 QString laidPuzzle(const QString& source, int givens);
 // A position laid: where it came from, how many digits it gives and how many candidates it
 // struck out.

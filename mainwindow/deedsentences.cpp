@@ -130,10 +130,14 @@ QString sentence(const Pending& p) {
         return p.line.empty() ? announcements::say(Phrase::NothingToUndo) : replayed(form, p, true);
     case Deed::Redo:
         return p.canRedo ? replayed(form, p, false) : announcements::say(Phrase::NothingToRedo);
-    case Deed::BuiltIn:
-        return announcements::builtInPuzzle(p.source, givens(form));
+    case Deed::Easy:
+        return announcements::sayCounted(Phrase::EasyPuzzle, givens(form));
+    case Deed::Medium:
+        return announcements::sayCounted(Phrase::MediumPuzzle, givens(form));
+    case Deed::Hard:
+        return announcements::sayCounted(Phrase::HardPuzzle, givens(form));
     case Deed::Blank:
-        return announcements::blankBoard();
+        return announcements::say(Phrase::BlankBoard);
     case Deed::Laid:
         return announcements::laidPuzzle(p.source, givens(form));
     case Deed::Say:

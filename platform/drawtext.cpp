@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <vector>
@@ -61,33 +62,50 @@ private:
     int m_tabStop;
 };
 
-// Greedy breaking at blanks: as many words as fit, blanks at a break dropped.
-void breakWords(const Line& paragraph, int width, const Measure& measure, std::vector<Line>& out) {
+// Where a line may end inside text, by the Unicode line-breaking rules: after the blanks that
+// follow a word, and between two Chinese or Japanese characters, but never before closing
+// punctuation or a small kana. Each position is where the next line would start.
+std::vector<qsizetype> breakOpportunities(const QString& text) {
+    std::vector<qsizetype> found;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype pos = finder.toNextBoundary(); pos > 0; pos = finder.toNextBoundary())
+        found.push_back(pos);
+    return found;
+}
+
+qsizetype withoutTrailingBlanks(const QString& text, qsizetype start, qsizetype end) {
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return end;
+}
+
+// Greedy breaking: as many pieces between break opportunities as fit, blanks at a break
+// dropped. Blanks that open the paragraph stay with its first word.
+void breakLines(const Line& paragraph, int width, const Measure& measure, std::vector<Line>& out) {
     const QString& text = paragraph.text;
+    const std::vector<qsizetype> breaks = breakOpportunities(text);
+    auto next = breaks.begin();
     qsizetype start = 0;
-    while (true) {
-        qsizetype end = start; // end of the last fitting word
-        qsizetype pos = start;
-        while (pos < text.size()) {
-            qsizetype wordEnd = pos;
-            while (wordEnd < text.size() && text[wordEnd] == u' ')
-                ++wordEnd;
-            while (wordEnd < text.size() && text[wordEnd] != u' ')
-                ++wordEnd;
-            if (end > start && measure.width(text.mid(start, wordEnd - start)) > width)
+    while (start < text.size()) {
+        qsizetype end = start; // where the last fitting piece ends, its blanks included
+        for (; next != breaks.end(); ++next) {
+            const qsizetype inked = withoutTrailingBlanks(text, start, *next);
+            if (inked == start)
+                continue;
+            if (end > start && measure.width(text.mid(start, inked - start)) > width)
                 break;
-            end = wordEnd;
-            pos = wordEnd;
+            end = *next;
         }
-        Line line{text.mid(start, end - start), -1};
-        if (paragraph.underline >= start && paragraph.underline < end)
+        if (end == start) { // nothing but blanks left, as in a paragraph of blanks
+            out.push_back(Line{text.mid(start), -1});
+            return;
+        }
+        const qsizetype inked = withoutTrailingBlanks(text, start, end);
+        Line line{text.mid(start, inked - start), -1};
+        if (paragraph.underline >= start && paragraph.underline < inked)
             line.underline = static_cast<int>(paragraph.underline - start);
         out.push_back(line);
         start = end;
-        while (start < text.size() && text[start] == u' ')
-            ++start;
-        if (start >= text.size())
-            return;
     }
 }
 
@@ -143,7 +161,7 @@ std::vector<Line> layOut(const Measure& measure, const QString& text, int width,
     }
     for (const Line& paragraph : paragraphs) {
         if (!singleLine && flags.testFlag(TextFlag::WordBreak) && !paragraph.text.isEmpty())
-            breakWords(paragraph, width, measure, lines);
+            breakLines(paragraph, width, measure, lines);
         else
             lines.push_back(paragraph);
     }

@@ -31,7 +31,8 @@ Q_DECLARE_FLAGS(TextFlags, TextFlag)
 // With CalcRect nothing is drawn (painter may be null): rect keeps its left and top and takes
 // the width of the widest line and the height of all lines. Unless NoPrefix is given, "&"
 // marks the next character as the accelerator (drawn underlined) and "&&" stands for "&".
-// WordBreak breaks lines at blanks to fit rect's width; a word wider than that stays whole.
+// WordBreak breaks lines to fit rect's width where the Unicode line-breaking rules allow: at
+// blanks, and between Chinese or Japanese characters; a word wider than that stays whole.
 // EndEllipsis cuts every line too wide for rect and ends it in "...".
 int drawText(QPainter* painter, const QFont& font, const QString& text, QRect& rect,
              TextFlags flags);

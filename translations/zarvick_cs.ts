@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>Lehká</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Střední</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Těžká</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Řádek %1, sloupec %2: %3</translation>
     </message>
@@ -106,36 +93,6 @@
         <translation>Není co zopakovat</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>%1 úloha, %2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>Prázdná plocha, %1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>Úloha %1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n zadané číslo</numerusform>
-            <numerusform>%n zadaná čísla</numerusform>
-            <numerusform>%n zadaných čísel</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1 zadané číslo</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>žádná zadaná čísla</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>Žádné políčko nemá už jen jednoho kandidáta</translation>
     </message>
@@ -146,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>Nápovědy skryty</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>Filtr %1: %2 pro číslo %1</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -171,22 +123,6 @@
     <message>
         <source>Filter off</source>
         <translation>Filtr vypnut</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n políčko</numerusform>
-            <numerusform>%n políčka</numerusform>
-            <numerusform>%n políček</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 políčko</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>žádné políčko</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -281,26 +217,6 @@
         <source>Position copied with its candidates</source>
         <translation>Pozice zkopírována i s kandidáty</translation>
     </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>Pozice %1, %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n číslo</numerusform>
-            <numerusform>%n čísla</numerusform>
-            <numerusform>%n čísel</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1 číslo</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>žádná čísla</translation>
-    </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
         <translation>
@@ -320,19 +236,19 @@
     <message>
         <source>%1 coloured green in row %2, column %3.</source>
         <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
-        <translation>%1 obarven zeleně v řádku %2, sloupci %3.</translation>
+        <translation>Kandidát %1 je obarven zeleně v řádku %2, sloupci %3.</translation>
     </message>
     <message>
         <source>%1 coloured pink in row %2, column %3.</source>
-        <translation>%1 obarven růžově v řádku %2, sloupci %3.</translation>
+        <translation>Kandidát %1 je obarven růžově v řádku %2, sloupci %3.</translation>
     </message>
     <message>
         <source>%1 coloured orange in row %2, column %3.</source>
-        <translation>%1 obarven oranžově v řádku %2, sloupci %3.</translation>
+        <translation>Kandidát %1 je obarven oranžově v řádku %2, sloupci %3.</translation>
     </message>
     <message>
         <source>%1 coloured purple in row %2, column %3.</source>
-        <translation>%1 obarven fialově v řádku %2, sloupci %3.</translation>
+        <translation>Kandidát %1 je obarven fialově v řádku %2, sloupci %3.</translation>
     </message>
     <message>
         <source>Colour removed.</source>
@@ -423,6 +339,91 @@
         <source>%1 %2</source>
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>Lehká úloha, %n zadané číslo</numerusform>
+            <numerusform>Lehká úloha, %n zadaná čísla</numerusform>
+            <numerusform>Lehká úloha, %n zadaných čísel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>Střední úloha, %n zadané číslo</numerusform>
+            <numerusform>Střední úloha, %n zadaná čísla</numerusform>
+            <numerusform>Střední úloha, %n zadaných čísel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>Těžká úloha, %n zadané číslo</numerusform>
+            <numerusform>Těžká úloha, %n zadaná čísla</numerusform>
+            <numerusform>Těžká úloha, %n zadaných čísel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>Prázdná plocha, žádná zadaná čísla</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>Úloha %1, %n zadané číslo</numerusform>
+            <numerusform>Úloha %1, %n zadaná čísla</numerusform>
+            <numerusform>Úloha %1, %n zadaných čísel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>Úloha %1, 1 zadané číslo</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>Úloha %1, žádná zadaná čísla</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>Filtr %1: pro číslo %1 zbývá %n políčko</numerusform>
+            <numerusform>Filtr %1: pro číslo %1 zbývají %n políčka</numerusform>
+            <numerusform>Filtr %1: pro číslo %1 zbývá %n políček</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>Filtr %1: pro číslo %1 zbývá 1 políčko</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>Filtr %1: pro číslo %1 nezbývá žádné políčko</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>Pozice %1, %n číslo, %2</numerusform>
+            <numerusform>Pozice %1, %n čísla, %2</numerusform>
+            <numerusform>Pozice %1, %n čísel, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>Pozice %1, 1 číslo, %2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>Pozice %1, žádná čísla, %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -529,40 +530,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 políčko</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n políčko</numerusform>
-            <numerusform>%n políčka</numerusform>
-            <numerusform>%n políček</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1: nezbyl žádný kandidát.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>Řádek %1, sloupec %2</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>Řetězec kandidátů obsahuje %1, má jich mít 729.</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1 znak</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n znak</numerusform>
-            <numerusform>%n znaky</numerusform>
-            <numerusform>%n znaků</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -582,85 +555,56 @@
         <translation>Část knihovního řádku se zadanými čísly obsahuje %1, což není číslo ani prázdné políčko.</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>Část knihovního řádku se zadanými čísly obsahuje %1, mřížka jich má 81.</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>Řetězec kandidátů obsahuje 1 znak, má jich mít 729.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>Řetězec kandidátů obsahuje %n znak, má jich mít 729.</numerusform>
+            <numerusform>Řetězec kandidátů obsahuje %n znaky, má jich mít 729.</numerusform>
+            <numerusform>Řetězec kandidátů obsahuje %n znaků, má jich mít 729.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>Část knihovního řádku se zadanými čísly obsahuje 1 políčko, mřížka jich má 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Část knihovního řádku se zadanými čísly obsahuje %n políčko, mřížka jich má 81.</numerusform>
+            <numerusform>Část knihovního řádku se zadanými čísly obsahuje %n políčka, mřížka jich má 81.</numerusform>
+            <numerusform>Část knihovního řádku se zadanými čísly obsahuje %n políček, mřížka jich má 81.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
         <translation>Knihovní řádek maže %1, což není trojice „číslo, řádek, sloupec“.</translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>Mřížka kandidátů obsahuje %1, mřížka jich má 81.</translation>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>Mřížka kandidátů obsahuje 1 políčko, mřížka jich má 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Mřížka kandidátů obsahuje %n políčko, mřížka jich má 81.</numerusform>
+            <numerusform>Mřížka kandidátů obsahuje %n políčka, mřížka jich má 81.</numerusform>
+            <numerusform>Mřížka kandidátů obsahuje %n políček, mřížka jich má 81.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>0 políček</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 políčko</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n políčko</numerusform>
-            <numerusform>%n políčka</numerusform>
-            <numerusform>%n políček</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1 obsahuje na řádku textu %3, pozici %4 %2, což není číslo ani prázdné políčko.</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1 obsahuje %2, úloha jich má %3.</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>Řádek %1 obsahuje %2, řádek jich má %3.</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>0 buněk</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1 buňku</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n buňku</numerusform>
-            <numerusform>%n buňky</numerusform>
-            <numerusform>%n buněk</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>Řádek %1, buňka %2 obsahuje %3, což není číslo ani prázdné políčko.</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>0 řádků</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 řádek</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n řádek</numerusform>
-            <numerusform>%n řádky</numerusform>
-            <numerusform>%n řádků</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -671,55 +615,85 @@
         <translation>bajt, který není text</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>dvakrát</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>třikrát</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>čtyřikrát</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>pětkrát</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>šestkrát</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>sedmkrát</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>osmkrát</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>devětkrát</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>Řádek %1 obsahuje číslo %3 %2.</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>Sloupec %1 obsahuje číslo %3 %2.</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>Blok %1 obsahuje číslo %3 %2.</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1 neobsahuje žádné políčko, úloha jich má %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1 obsahuje 1 políčko, úloha jich má %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 obsahuje %n políčko, úloha jich má %2.</numerusform>
+            <numerusform>%1 obsahuje %n políčka, úloha jich má %2.</numerusform>
+            <numerusform>%1 obsahuje %n políček, úloha jich má %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>Řádek %1 neobsahuje žádnou buňku, řádek jich má %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>Řádek %1 obsahuje 1 buňku, řádek jich má %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>Řádek %1 obsahuje %n buňku, řádek jich má %2.</numerusform>
+            <numerusform>Řádek %1 obsahuje %n buňky, řádek jich má %2.</numerusform>
+            <numerusform>Řádek %1 obsahuje %n buněk, řádek jich má %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1 neobsahuje žádný řádek, úloha jich má %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1 obsahuje 1 řádek, úloha jich má %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 obsahuje %n řádek, úloha jich má %2.</numerusform>
+            <numerusform>%1 obsahuje %n řádky, úloha jich má %2.</numerusform>
+            <numerusform>%1 obsahuje %n řádků, úloha jich má %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>Číslo %1 stojí %nkrát v řádku %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát v řádku %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát v řádku %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>Číslo %1 stojí %nkrát ve sloupci %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát ve sloupci %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát ve sloupci %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>Číslo %1 stojí %nkrát v bloku %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát v bloku %2.</numerusform>
+            <numerusform>Číslo %1 stojí %nkrát v bloku %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

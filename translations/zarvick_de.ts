@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>Leicht</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
@@ -106,35 +93,6 @@
         <translation>Nichts zu wiederholen</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>Rätsel %1, %2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>Leeres Spielfeld, %1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>Rätsel aus %1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n Vorgabe</numerusform>
-            <numerusform>%n Vorgaben</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1 Vorgabe</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>keine Vorgaben</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>Kein Feld hat nur noch einen Kandidaten</translation>
     </message>
@@ -145,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>Hinweise ausgeblendet</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>Filter %1: die %1 passt in %2</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -169,21 +122,6 @@
     <message>
         <source>Filter off</source>
         <translation>Filter aus</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n Feld</numerusform>
-            <numerusform>%n Felder</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 Feld</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>kein Feld</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -277,25 +215,6 @@
     <message>
         <source>Position copied with its candidates</source>
         <translation>Stellung mit ihren Kandidaten kopiert</translation>
-    </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>Stellung aus %1, %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n Ziffer</numerusform>
-            <numerusform>%n Ziffern</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1 Ziffer</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>keine Ziffern</translation>
     </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
@@ -419,6 +338,85 @@
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>Rätsel Leicht, %n Vorgabe</numerusform>
+            <numerusform>Rätsel Leicht, %n Vorgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>Rätsel Mittel, %n Vorgabe</numerusform>
+            <numerusform>Rätsel Mittel, %n Vorgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>Rätsel Schwer, %n Vorgabe</numerusform>
+            <numerusform>Rätsel Schwer, %n Vorgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>Leeres Spielfeld, keine Vorgaben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>Rätsel aus %1, %n Vorgabe</numerusform>
+            <numerusform>Rätsel aus %1, %n Vorgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>Rätsel aus %1, 1 Vorgabe</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>Rätsel aus %1, keine Vorgaben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>Filter %1: die %1 passt in %n Feld</numerusform>
+            <numerusform>Filter %1: die %1 passt in %n Felder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>Filter %1: die %1 passt in 1 Feld</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>Filter %1: die %1 passt in kein Feld</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>Stellung aus %1, %n Ziffer, %2</numerusform>
+            <numerusform>Stellung aus %1, %n Ziffern, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>Stellung aus %1, 1 Ziffer, %2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>Stellung aus %1, keine Ziffern, %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -523,38 +521,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 Feld</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n Feld</numerusform>
-            <numerusform>%n Felder</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1 hat keinen Kandidaten mehr.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>Die Kandidatenzeile enthält %1; eine Kandidatenzeile hat 729.</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1 Zeichen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n Zeichen</numerusform>
-            <numerusform>%n Zeichen</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -574,82 +546,53 @@
         <translation>Die Vorgaben der Bibliothekszeile enthalten %1; das ist weder eine Ziffer noch ein leeres Feld.</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>Die Vorgaben der Bibliothekszeile enthalten %1; ein Gitter hat 81.</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>Die Kandidatenzeile enthält 1 Zeichen; eine Kandidatenzeile hat 729.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>Die Kandidatenzeile enthält %n Zeichen; eine Kandidatenzeile hat 729.</numerusform>
+            <numerusform>Die Kandidatenzeile enthält %n Zeichen; eine Kandidatenzeile hat 729.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
-        <translation>Die Bibliothekszeile streicht %1; das sind nicht Ziffer, Zeile und Spalte.</translation>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>Die Vorgaben der Bibliothekszeile enthalten 1 Feld; ein Gitter hat 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Die Vorgaben der Bibliothekszeile enthalten %n Feld; ein Gitter hat 81.</numerusform>
+            <numerusform>Die Vorgaben der Bibliothekszeile enthalten %n Felder; ein Gitter hat 81.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>Das Kandidatengitter enthält %1; ein Gitter hat 81.</translation>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
+        <translation>Die Bibliothekszeile streicht %1; das ist kein Dreier aus Ziffer, Zeile und Spalte.</translation>
+    </message>
+    <message>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>Das Kandidatengitter enthält 1 Feld; ein Gitter hat 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Das Kandidatengitter enthält %n Feld; ein Gitter hat 81.</numerusform>
+            <numerusform>Das Kandidatengitter enthält %n Felder; ein Gitter hat 81.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>keine Felder</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 Feld</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n Feld</numerusform>
-            <numerusform>%n Felder</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1 enthält in Zeile %3, Spalte %4 %2; das ist weder eine Ziffer noch ein leeres Feld.</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1 enthält %2, ein Rätsel hat %3.</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>Zeile %1 enthält %2, eine Zeile hat %3.</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>keine Einträge</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1 Eintrag</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n Eintrag</numerusform>
-            <numerusform>%n Einträge</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>Zeile %1, Eintrag %2 enthält %3; das ist weder eine Ziffer noch ein leeres Feld.</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>keine Zeilen</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 Zeile</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n Zeile</numerusform>
-            <numerusform>%n Zeilen</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -660,55 +603,79 @@
         <translation>ein Byte, das kein Text ist</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>zweimal</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>dreimal</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>viermal</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>fünfmal</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>sechsmal</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>siebenmal</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>achtmal</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>neunmal</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>Zeile %1 enthält die %3 %2.</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>Spalte %1 enthält die %3 %2.</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>Block %1 enthält die %3 %2.</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1 enthält keine Felder, ein Rätsel hat %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1 enthält 1 Feld, ein Rätsel hat %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 enthält %n Feld, ein Rätsel hat %2.</numerusform>
+            <numerusform>%1 enthält %n Felder, ein Rätsel hat %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>Zeile %1 enthält keine Einträge, eine Zeile hat %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>Zeile %1 enthält 1 Eintrag, eine Zeile hat %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>Zeile %1 enthält %n Eintrag, eine Zeile hat %2.</numerusform>
+            <numerusform>Zeile %1 enthält %n Einträge, eine Zeile hat %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1 enthält keine Zeilen, ein Rätsel hat %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1 enthält 1 Zeile, ein Rätsel hat %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 enthält %n Zeile, ein Rätsel hat %2.</numerusform>
+            <numerusform>%1 enthält %n Zeilen, ein Rätsel hat %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>Die %1 steht %n Mal in Zeile %2.</numerusform>
+            <numerusform>Die %1 steht %n Mal in Zeile %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>Die %1 steht %n Mal in Spalte %2.</numerusform>
+            <numerusform>Die %1 steht %n Mal in Spalte %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>Die %1 steht %n Mal in Block %2.</numerusform>
+            <numerusform>Die %1 steht %n Mal in Block %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

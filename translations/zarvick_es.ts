@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>fácil</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>medio</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>difícil</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Fila %1, columna %2: %3</translation>
     </message>
@@ -106,35 +93,6 @@
         <translation>Nada que rehacer</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>Sudoku %1, %2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>Tablero vacío, %1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>Sudoku %1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n número dado</numerusform>
-            <numerusform>%n números dados</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1 número dado</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>ningún número dado</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>Ninguna casilla tiene un solo candidato</translation>
     </message>
@@ -145,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>Pistas ocultas</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>Filtro %1: %2 para el %1</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -169,21 +122,6 @@
     <message>
         <source>Filter off</source>
         <translation>Filtro desactivado</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n casilla</numerusform>
-            <numerusform>%n casillas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 casilla</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>ninguna casilla</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -277,25 +215,6 @@
     <message>
         <source>Position copied with its candidates</source>
         <translation>Posición copiada con sus candidatos</translation>
-    </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>Posición %1, %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n número</numerusform>
-            <numerusform>%n números</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1 número</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>ningún número</translation>
     </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
@@ -419,6 +338,85 @@
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>Sudoku Fácil, %n número dado</numerusform>
+            <numerusform>Sudoku Fácil, %n números dados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>Sudoku Medio, %n número dado</numerusform>
+            <numerusform>Sudoku Medio, %n números dados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>Sudoku Difícil, %n número dado</numerusform>
+            <numerusform>Sudoku Difícil, %n números dados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>Tablero vacío, ningún número dado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>Sudoku %1, %n número dado</numerusform>
+            <numerusform>Sudoku %1, %n números dados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>Sudoku %1, 1 número dado</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>Sudoku %1, ningún número dado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>Filtro %1: %n casilla admite el %1</numerusform>
+            <numerusform>Filtro %1: %n casillas admiten el %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>Filtro %1: 1 casilla admite el %1</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>Filtro %1: ninguna casilla admite el %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>Posición %1, %n número, %2</numerusform>
+            <numerusform>Posición %1, %n números, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>Posición %1, 1 número, %2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>Posición %1, ningún número, %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -523,38 +521,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 casilla</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n casilla</numerusform>
-            <numerusform>%n casillas</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1 se ha quedado sin candidatos.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>La casilla de la fila %1, columna %2</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>La cadena de candidatos tiene %1; una cadena de candidatos tiene 729.</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1 carácter</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n carácter</numerusform>
-            <numerusform>%n caracteres</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -574,82 +546,53 @@
         <translation>Los números dados de la línea de biblioteca tienen %1, que no es ni un número ni una casilla vacía.</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>Los números dados de la línea de biblioteca ocupan %1; una cuadrícula tiene 81.</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>La cadena de candidatos tiene 1 carácter; una cadena de candidatos tiene 729.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>La cadena de candidatos tiene %n carácter; una cadena de candidatos tiene 729.</numerusform>
+            <numerusform>La cadena de candidatos tiene %n caracteres; una cadena de candidatos tiene 729.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
-        <translation>La línea de biblioteca elimina %1, que no es número, fila y columna.</translation>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>Los números dados de la línea de biblioteca ocupan 1 casilla; una cuadrícula tiene 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Los números dados de la línea de biblioteca ocupan %n casilla; una cuadrícula tiene 81.</numerusform>
+            <numerusform>Los números dados de la línea de biblioteca ocupan %n casillas; una cuadrícula tiene 81.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>La cuadrícula de candidatos tiene %1; una cuadrícula tiene 81.</translation>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
+        <translation>La línea de biblioteca elimina %1, que no es un trío de número, fila y columna.</translation>
+    </message>
+    <message>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>La cuadrícula de candidatos tiene 1 casilla; una cuadrícula tiene 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>La cuadrícula de candidatos tiene %n casilla; una cuadrícula tiene 81.</numerusform>
+            <numerusform>La cuadrícula de candidatos tiene %n casillas; una cuadrícula tiene 81.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>ninguna casilla</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 casilla</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n casilla</numerusform>
-            <numerusform>%n casillas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1 contiene %2 en la línea %3, columna %4, que no es ni un número ni una casilla vacía.</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1 contiene %2; un sudoku tiene %3.</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>La fila %1 contiene %2; una fila tiene %3.</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>ningún campo</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1 campo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n campo</numerusform>
-            <numerusform>%n campos</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>La fila %1, campo %2, contiene %3, que no es ni un número ni una casilla vacía.</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>ninguna fila</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 fila</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n fila</numerusform>
-            <numerusform>%n filas</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -660,55 +603,79 @@
         <translation>un byte que no es texto</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>dos</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>tres</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>cuatro</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>cinco</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>seis</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>siete</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>ocho</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>nueve</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>La fila %1 tiene el %3 %2 veces.</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>La columna %1 tiene el %3 %2 veces.</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>El bloque %1 tiene el %3 %2 veces.</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1 no contiene ninguna casilla; un sudoku tiene %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1 contiene 1 casilla; un sudoku tiene %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 contiene %n casilla; un sudoku tiene %2.</numerusform>
+            <numerusform>%1 contiene %n casillas; un sudoku tiene %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>La fila %1 no contiene ningún campo; una fila tiene %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>La fila %1 contiene 1 campo; una fila tiene %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>La fila %1 contiene %n campo; una fila tiene %2.</numerusform>
+            <numerusform>La fila %1 contiene %n campos; una fila tiene %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1 no contiene ninguna fila; un sudoku tiene %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1 contiene 1 fila; un sudoku tiene %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 contiene %n fila; un sudoku tiene %2.</numerusform>
+            <numerusform>%1 contiene %n filas; un sudoku tiene %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>El %1 aparece %n vez en la fila %2.</numerusform>
+            <numerusform>El %1 aparece %n veces en la fila %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>El %1 aparece %n vez en la columna %2.</numerusform>
+            <numerusform>El %1 aparece %n veces en la columna %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>El %1 aparece %n vez en el bloque %2.</numerusform>
+            <numerusform>El %1 aparece %n veces en el bloque %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

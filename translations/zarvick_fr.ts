@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>facile</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>moyenne</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>difficile</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Ligne %1, colonne %2 : %3</translation>
     </message>
@@ -106,35 +93,6 @@
         <translation>Rien à refaire</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>Grille %1, %2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>Plateau vide, %1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>Grille %1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n chiffre donné</numerusform>
-            <numerusform>%n chiffres donnés</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1 chiffre donné</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>aucun chiffre donné</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>Aucune case n’a plus qu’un candidat</translation>
     </message>
@@ -145,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>Indices masqués</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>Filtre %1 : %2 pour le %1</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -169,21 +122,6 @@
     <message>
         <source>Filter off</source>
         <translation>Filtre désactivé</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n case</numerusform>
-            <numerusform>%n cases</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 case</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>aucune case</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -277,25 +215,6 @@
     <message>
         <source>Position copied with its candidates</source>
         <translation>Position copiée avec ses candidats</translation>
-    </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>Position %1, %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n chiffre</numerusform>
-            <numerusform>%n chiffres</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1 chiffre</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>aucun chiffre</translation>
     </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
@@ -419,6 +338,85 @@
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>Niveau Facile, %n chiffre donné</numerusform>
+            <numerusform>Niveau Facile, %n chiffres donnés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>Niveau Moyen, %n chiffre donné</numerusform>
+            <numerusform>Niveau Moyen, %n chiffres donnés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>Niveau Difficile, %n chiffre donné</numerusform>
+            <numerusform>Niveau Difficile, %n chiffres donnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>Plateau vide, aucun chiffre donné</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>Grille %1, %n chiffre donné</numerusform>
+            <numerusform>Grille %1, %n chiffres donnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>Grille %1, 1 chiffre donné</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>Grille %1, aucun chiffre donné</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>Filtre %1 : %n case peut prendre le %1</numerusform>
+            <numerusform>Filtre %1 : %n cases peuvent prendre le %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>Filtre %1 : 1 case peut prendre le %1</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>Filtre %1 : aucune case ne peut prendre le %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>Position %1, %n chiffre, %2</numerusform>
+            <numerusform>Position %1, %n chiffres, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>Position %1, 1 chiffre, %2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>Position %1, aucun chiffre, %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation> ; </translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -523,38 +521,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 case</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n case</numerusform>
-            <numerusform>%n cases</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1 n’a plus aucun candidat.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>La case en ligne %1, colonne %2</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>La chaîne de candidats compte %1 ; une chaîne de candidats en a 729.</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1 caractère</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n caractère</numerusform>
-            <numerusform>%n caractères</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -574,82 +546,53 @@
         <translation>Les chiffres donnés de la ligne de bibliothèque contiennent %1, qui n’est ni un chiffre ni une case vide.</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>Les chiffres donnés de la ligne de bibliothèque occupent %1 ; une grille en a 81.</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>La chaîne de candidats compte 1 caractère ; une chaîne de candidats en a 729.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>La chaîne de candidats compte %n caractère ; une chaîne de candidats en a 729.</numerusform>
+            <numerusform>La chaîne de candidats compte %n caractères ; une chaîne de candidats en a 729.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>Les chiffres donnés de la ligne de bibliothèque occupent 1 case ; une grille en a 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Les chiffres donnés de la ligne de bibliothèque occupent %n case ; une grille en a 81.</numerusform>
+            <numerusform>Les chiffres donnés de la ligne de bibliothèque occupent %n cases ; une grille en a 81.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
         <translation>La ligne de bibliothèque supprime %1, qui n’est pas un triplet chiffre, ligne, colonne.</translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>La grille de candidats compte %1 ; une grille en a 81.</translation>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>La grille de candidats compte 1 case ; une grille en a 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>La grille de candidats compte %n case ; une grille en a 81.</numerusform>
+            <numerusform>La grille de candidats compte %n cases ; une grille en a 81.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>aucune case</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 case</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n case</numerusform>
-            <numerusform>%n cases</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1 contient %2 à la ligne %3, colonne %4 ; ce n’est ni un chiffre ni une case vide.</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1 contient %2 ; une grille en a %3.</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>La ligne %1 contient %2 ; une ligne en a %3.</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>aucun champ</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1 champ</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n champ</numerusform>
-            <numerusform>%n champs</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>La ligne %1, champ %2, contient %3, qui n’est ni un chiffre ni une case vide.</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>aucune ligne</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 ligne</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n ligne</numerusform>
-            <numerusform>%n lignes</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -660,55 +603,79 @@
         <translation>un octet qui n’est pas du texte</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>deux</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>trois</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>quatre</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>cinq</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>six</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>sept</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>huit</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>neuf</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>La ligne %1 contient %2 fois le %3.</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>La colonne %1 contient %2 fois le %3.</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>Le bloc %1 contient %2 fois le %3.</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1 ne contient aucune case ; une grille en a %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1 contient 1 case ; une grille en a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 contient %n case ; une grille en a %2.</numerusform>
+            <numerusform>%1 contient %n cases ; une grille en a %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>La ligne %1 ne contient aucun champ ; une ligne en a %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>La ligne %1 contient 1 champ ; une ligne en a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>La ligne %1 contient %n champ ; une ligne en a %2.</numerusform>
+            <numerusform>La ligne %1 contient %n champs ; une ligne en a %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1 ne contient aucune ligne ; une grille en a %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1 contient 1 ligne ; une grille en a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 contient %n ligne ; une grille en a %2.</numerusform>
+            <numerusform>%1 contient %n lignes ; une grille en a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>Le %1 figure %n fois dans la ligne %2.</numerusform>
+            <numerusform>Le %1 figure %n fois dans la ligne %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>Le %1 figure %n fois dans la colonne %2.</numerusform>
+            <numerusform>Le %1 figure %n fois dans la colonne %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>Le %1 figure %n fois dans le bloc %2.</numerusform>
+            <numerusform>Le %1 figure %n fois dans le bloc %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>facile</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>medio</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>difficile</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Riga %1, colonna %2: %3</translation>
     </message>
@@ -106,35 +93,6 @@
         <translation>Niente da ripetere</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>Schema %1, %2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>Griglia vuota, %1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>Schema %1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n numero dato</numerusform>
-            <numerusform>%n numeri dati</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1 numero dato</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>nessun numero dato</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>Nessuna casella ha un solo candidato</translation>
     </message>
@@ -145,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>Suggerimenti nascosti</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>Filtro %1: %1 possibile in %2</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -169,21 +122,6 @@
     <message>
         <source>Filter off</source>
         <translation>Filtro disattivato</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n casella</numerusform>
-            <numerusform>%n caselle</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 casella</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>nessuna casella</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -277,25 +215,6 @@
     <message>
         <source>Position copied with its candidates</source>
         <translation>Posizione copiata con i suoi candidati</translation>
-    </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>Posizione %1, %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n cifra</numerusform>
-            <numerusform>%n cifre</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1 cifra</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>nessuna cifra</translation>
     </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
@@ -419,6 +338,85 @@
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>Schema Facile, %n numero dato</numerusform>
+            <numerusform>Schema Facile, %n numeri dati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>Schema Medio, %n numero dato</numerusform>
+            <numerusform>Schema Medio, %n numeri dati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>Schema Difficile, %n numero dato</numerusform>
+            <numerusform>Schema Difficile, %n numeri dati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>Griglia vuota, nessun numero dato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>Schema %1, %n numero dato</numerusform>
+            <numerusform>Schema %1, %n numeri dati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>Schema %1, 1 numero dato</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>Schema %1, nessun numero dato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>Filtro %1: il %1 è possibile in %n casella</numerusform>
+            <numerusform>Filtro %1: il %1 è possibile in %n caselle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>Filtro %1: il %1 è possibile in 1 casella</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>Filtro %1: il %1 non è possibile in nessuna casella</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>Posizione %1, %n cifra, %2</numerusform>
+            <numerusform>Posizione %1, %n cifre, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>Posizione %1, 1 cifra, %2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>Posizione %1, nessuna cifra, %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -523,38 +521,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 casella</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n casella</numerusform>
-            <numerusform>%n caselle</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1 non ha più candidati.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>La casella in riga %1, colonna %2</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>La stringa dei candidati contiene %1; una stringa dei candidati ne ha 729.</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1 carattere</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n carattere</numerusform>
-            <numerusform>%n caratteri</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -574,82 +546,53 @@
         <translation>I numeri dati della stringa di libreria contengono %1, che non è né una cifra né una casella vuota.</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>I numeri dati della stringa di libreria occupano %1; una griglia ne ha 81.</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>La stringa dei candidati contiene 1 carattere; una stringa dei candidati ne ha 729.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>La stringa dei candidati contiene %n carattere; una stringa dei candidati ne ha 729.</numerusform>
+            <numerusform>La stringa dei candidati contiene %n caratteri; una stringa dei candidati ne ha 729.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>I numeri dati della stringa di libreria occupano 1 casella; una griglia ne ha 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>I numeri dati della stringa di libreria occupano %n casella; una griglia ne ha 81.</numerusform>
+            <numerusform>I numeri dati della stringa di libreria occupano %n caselle; una griglia ne ha 81.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
         <translation>La stringa di libreria cancella %1, che non è una terna cifra, riga e colonna.</translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>La griglia dei candidati contiene %1; una griglia ne ha 81.</translation>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>La griglia dei candidati contiene 1 casella; una griglia ne ha 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>La griglia dei candidati contiene %n casella; una griglia ne ha 81.</numerusform>
+            <numerusform>La griglia dei candidati contiene %n caselle; una griglia ne ha 81.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>nessuna casella</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 casella</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n casella</numerusform>
-            <numerusform>%n caselle</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1 contiene %2 alla riga %3, colonna %4, che non è né una cifra né una casella vuota.</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1 contiene %2; uno schema ne ha %3.</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>La riga %1 contiene %2; una riga ne ha %3.</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>nessun campo</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1 campo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n campo</numerusform>
-            <numerusform>%n campi</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>La riga %1, campo %2, contiene %3, che non è né una cifra né una casella vuota.</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>nessuna riga</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 riga</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n riga</numerusform>
-            <numerusform>%n righe</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -660,55 +603,79 @@
         <translation>un byte che non è testo</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>due</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>tre</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>quattro</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>cinque</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>sei</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>sette</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>otto</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>nove</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>La riga %1 contiene %2 volte la cifra %3.</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>La colonna %1 contiene %2 volte la cifra %3.</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>Il blocco %1 contiene %2 volte la cifra %3.</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1 non contiene nessuna casella; uno schema ne ha %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1 contiene 1 casella; uno schema ne ha %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 contiene %n casella; uno schema ne ha %2.</numerusform>
+            <numerusform>%1 contiene %n caselle; uno schema ne ha %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>La riga %1 non contiene nessun campo; una riga ne ha %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>La riga %1 contiene 1 campo; una riga ne ha %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>La riga %1 contiene %n campo; una riga ne ha %2.</numerusform>
+            <numerusform>La riga %1 contiene %n campi; una riga ne ha %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1 non contiene nessuna riga; uno schema ne ha %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1 contiene 1 riga; uno schema ne ha %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 contiene %n riga; uno schema ne ha %2.</numerusform>
+            <numerusform>%1 contiene %n righe; uno schema ne ha %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>La cifra %1 compare %n volta nella riga %2.</numerusform>
+            <numerusform>La cifra %1 compare %n volte nella riga %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>La cifra %1 compare %n volta nella colonna %2.</numerusform>
+            <numerusform>La cifra %1 compare %n volte nella colonna %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>La cifra %1 compare %n volta nel blocco %2.</numerusform>
+            <numerusform>La cifra %1 compare %n volte nel blocco %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>初級</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>中級</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>上級</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>%1行目%2列目：%3</translation>
     </message>
@@ -106,34 +93,6 @@
         <translation>やり直す操作はありません</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>%1の問題、%2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>空の盤面、%1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>%1からの問題、%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>初期数字%n個</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>初期数字1個</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>初期数字なし</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>候補が1つだけのマスはありません</translation>
     </message>
@@ -144,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>ヒントを非表示にしました</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>フィルター%1：%1が入るマスは%2</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -167,20 +121,6 @@
     <message>
         <source>Filter off</source>
         <translation>フィルター解除</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%nマス</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1マス</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>なし</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -274,24 +214,6 @@
     <message>
         <source>Position copied with its candidates</source>
         <translation>局面を候補ごとコピーしました</translation>
-    </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>%1からの局面、%2、%3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>数字%n個</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>数字1個</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>数字なし</translation>
     </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
@@ -414,6 +336,79 @@
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1%2</translation>
     </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>初級の問題、初期数字%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>中級の問題、初期数字%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>上級の問題、初期数字%n個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>空の盤面、初期数字なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>%1からの問題、初期数字%n個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>%1からの問題、初期数字1個</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>%1からの問題、初期数字なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>フィルター%1：%1が入るマスは%nマス</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>フィルター%1：%1が入るマスは1マス</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>フィルター%1：%1が入るマスはありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>%1からの局面、数字%n個、%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>%1からの局面、数字1個、%2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>%1からの局面、数字なし、%2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>。</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -517,36 +512,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1マス</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%nマス</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1に候補が残っていません。</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>%1行目%2列目</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>候補文字列が%1あります。候補文字列は729文字です。</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1文字</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n文字</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -566,79 +537,50 @@
         <translation>ライブラリ行の初期数字に%1があります。数字でも空きマスでもありません。</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>ライブラリ行の初期数字が%1あります。盤面は81マスです。</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>候補文字列が1文字しかありません。候補文字列は729文字です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>候補文字列が%n文字あります。候補文字列は729文字です。</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
-        <translation>ライブラリ行が消す%1は、数字・行・列の組ではありません。</translation>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>ライブラリ行の初期数字が1マスしかありません。盤面は81マスです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>ライブラリ行の初期数字が%nマスあります。盤面は81マスです。</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>候補付き盤面に%1あります。盤面は81マスです。</translation>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
+        <translation>ライブラリ行が消す%1は、数字・行・列の3つ組ではありません。</translation>
+    </message>
+    <message>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>候補付き盤面には1マスしかありません。盤面は81マスです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>候補付き盤面に%nマスあります。盤面は81マスです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>0マス</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1マス</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%nマス</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1の%3行目%4文字目に%2があります。数字でも空きマスでもありません。</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1には%2ありますが、問題は%3です。</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>%1行目には%2ありますが、1行は%3です。</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>0項目</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1項目</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n項目</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>%1行目の第%2項目に%3があります。数字でも空きマスでもありません。</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>0行</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1行</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n行</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -649,55 +591,73 @@
         <translation>テキストではないバイト</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>2つ</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>3つ</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>4つ</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>5つ</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>6つ</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>7つ</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>8つ</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>9つ</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>%1行目に%3が%2あります。</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>%1列目に%3が%2あります。</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>ブロック%1に%3が%2あります。</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1にはマスがありませんが、問題は%2マスです。</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1には1マスしかありませんが、問題は%2マスです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1には%nマスありますが、問題は%2マスです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>%1行目には項目がありませんが、1行は%2項目です。</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>%1行目には1項目しかありませんが、1行は%2項目です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>%1行目には%n項目ありますが、1行は%2項目です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1には行がありませんが、問題は%2行です。</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1には1行しかありませんが、問題は%2行です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1には%n行ありますが、問題は%2行です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>数字%1が%2行目に%n個あります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>数字%1が%2列目に%n個あります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>数字%1がブロック%2に%n個あります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -715,8 +675,7 @@
     <message>
         <source>Helps solve Sudoku puzzles. Click on &apos;Easy&apos; to begin.</source>
         <extracomment>Two lines of 136 px in 11 px type; &apos;Easy&apos; names the button.</extracomment>
-        <translation>数独を解く手助けをしま
-す。「初級」で開始。</translation>
+        <translation>数独を解く手助けをします。「初級」で開始。</translation>
     </message>
     <message>
         <source>Zarvick, Version %1</source>
@@ -894,15 +853,7 @@
     <name>THelpBox</name>
     <message>
         <source>Zarvick saves time when solving Sudoku-like puzzles, eliminating the tediousness of doing the puzzles to allow you to concentrate on the logic and problem solving.  It does not create puzzles (except for 3 built-in puzzles to demonstrate the program), so puzzles must be entered manually.  The best way to learn to use the program is to dive in and try it out!</source>
-        <translation>Zarvickは数独を解くとき
-の面倒な作業を引き受け、
-論理的な推理に集中できる
-ようにします。問題は作り
-ません（デモ用の内蔵問題
-3問を除く）ので、問題は手
-で入力します。使い方を覚
-えるには、まず使ってみる
-のが一番です！</translation>
+        <translation>Zarvickは数独を解くときの面倒な作業を引き受け、論理的な推理に集中できるようにします。問題は作りません（デモ用の内蔵問題3問を除く）ので、問題は手で入力します。使い方を覚えるには、まず使ってみるのが一番です！</translation>
     </message>
     <message>
         <source>1) To start, click on the &apos;Easy&apos; button.</source>
@@ -910,37 +861,23 @@
     </message>
     <message>
         <source>2) Clicking on a small number will enter it into the box.  Notice how some numbers are eliminated.  Only viable numbers are displayed. Click the number again if you made a mistake, or click &apos;Undo&apos;.</source>
-        <translation>2）小さな数字をクリックすると、その数字がマスに
-入ります。除外された数字は消え、入る可能性の
-ある数字だけが表示されます。間違えたら、その数
-字を再びクリックするか「元に戻す」を押します。</translation>
+        <translation>2）小さな数字をクリックすると、その数字がマスに入ります。除外された数字は消え、入る可能性のある数字だけが表示されます。間違えたら、その数字を再びクリックするか「元に戻す」を押します。</translation>
     </message>
     <message>
         <source>3) Right-clicking a small number manually eliminates it.  Right-click again if you made a mistake.</source>
-        <translation>3）小さな数字を右クリックすると、手で消せます。
-間違えたら、もう一度右クリックします。</translation>
+        <translation>3）小さな数字を右クリックすると、手で消せます。間違えたら、もう一度右クリックします。</translation>
     </message>
     <message>
         <source>Hints will help do the tedious work, so you can concentrate on the logic:</source>
-        <translation>ヒントが面倒な作業を手伝う
-ので、論理に集中できます：</translation>
+        <translation>ヒントが面倒な作業を手伝うので、論理に集中できます：</translation>
     </message>
     <message>
         <source>&apos;Check for Stragglers&apos; will highlight the single digits that are the only remaining choice to a box.</source>
-        <translation>「ネイキッドシングル」は、
-マスに残った唯一の候補を強
-調表示します。</translation>
+        <translation>「ネイキッドシングル」は、マスに残った唯一の候補を強調表示します。</translation>
     </message>
     <message>
         <source>&apos;Check for Remaining&apos; will highlight a number if it is the only remaining choice.  For example, if all of the 3&apos;s in a row are eliminated, except for one, then it will highlight this 3. This feature alone saves hours of tedious work.</source>
-        <translation>「ヒドゥンシングル」は、
-行・列・ブロックで入る場所
-が1つだけの数字を強調表示し
-ます。たとえば、ある行の3が
-1つを残してすべて除外される
-と、その3を強調表示します。
-この機能だけで何時間もの手
-間が省けます。</translation>
+        <translation>「ヒドゥンシングル」は、行・列・ブロックで入る場所が1つだけの数字を強調表示します。たとえば、ある行の3が1つを残してすべて除外されると、その3を強調表示します。この機能だけで何時間もの手間が省けます。</translation>
     </message>
     <message>
         <source>Help!</source>

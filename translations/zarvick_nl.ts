@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>Makkelijk</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Gemiddeld</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Moeilijk</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Rij %1, kolom %2: %3</translation>
     </message>
@@ -106,35 +93,6 @@
         <translation>Niets om opnieuw te doen</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>Puzzel %1, %2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>Leeg speelbord, %1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>Puzzel uit %1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n startcijfer</numerusform>
-            <numerusform>%n startcijfers</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1 startcijfer</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>geen startcijfers</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>Geen vakje heeft nog maar één kandidaat</translation>
     </message>
@@ -145,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>Hints verborgen</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>Filter %1: de %1 past in %2</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -169,21 +122,6 @@
     <message>
         <source>Filter off</source>
         <translation>Filter uit</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n vakje</numerusform>
-            <numerusform>%n vakjes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 vakje</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>geen vakje</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -277,25 +215,6 @@
     <message>
         <source>Position copied with its candidates</source>
         <translation>Stand met kandidaten gekopieerd</translation>
-    </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>Stand uit %1, %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n cijfer</numerusform>
-            <numerusform>%n cijfers</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1 cijfer</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>geen cijfers</translation>
     </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
@@ -419,6 +338,85 @@
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>Puzzel Makkelijk, %n startcijfer</numerusform>
+            <numerusform>Puzzel Makkelijk, %n startcijfers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>Puzzel Gemiddeld, %n startcijfer</numerusform>
+            <numerusform>Puzzel Gemiddeld, %n startcijfers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>Puzzel Moeilijk, %n startcijfer</numerusform>
+            <numerusform>Puzzel Moeilijk, %n startcijfers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>Leeg speelbord, geen startcijfers</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>Puzzel uit %1, %n startcijfer</numerusform>
+            <numerusform>Puzzel uit %1, %n startcijfers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>Puzzel uit %1, 1 startcijfer</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>Puzzel uit %1, geen startcijfers</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>Filter %1: de %1 past in %n vakje</numerusform>
+            <numerusform>Filter %1: de %1 past in %n vakjes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>Filter %1: de %1 past in 1 vakje</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>Filter %1: de %1 past in geen enkel vakje</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>Stand uit %1, %n cijfer, %2</numerusform>
+            <numerusform>Stand uit %1, %n cijfers, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>Stand uit %1, 1 cijfer, %2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>Stand uit %1, geen cijfers, %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -523,38 +521,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 vakje</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n vakje</numerusform>
-            <numerusform>%n vakjes</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1 heeft geen kandidaat meer.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>Rij %1, kolom %2</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>De kandidatenregel bevat %1; een kandidatenregel heeft er 729.</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1 teken</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n teken</numerusform>
-            <numerusform>%n tekens</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -574,82 +546,53 @@
         <translation>De startcijfers van de bibliotheekregel bevatten %1; dat is geen cijfer en geen leeg vakje.</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>De startcijfers van de bibliotheekregel bevatten %1; een rooster heeft er 81.</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>De kandidatenregel bevat 1 teken; een kandidatenregel heeft er 729.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>De kandidatenregel bevat %n teken; een kandidatenregel heeft er 729.</numerusform>
+            <numerusform>De kandidatenregel bevat %n tekens; een kandidatenregel heeft er 729.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
-        <translation>De bibliotheekregel schrapt %1; dat is geen cijfer, rij en kolom.</translation>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>De startcijfers van de bibliotheekregel bevatten 1 vakje; een rooster heeft er 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>De startcijfers van de bibliotheekregel bevatten %n vakje; een rooster heeft er 81.</numerusform>
+            <numerusform>De startcijfers van de bibliotheekregel bevatten %n vakjes; een rooster heeft er 81.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>Het kandidatenrooster bevat %1; een rooster heeft er 81.</translation>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
+        <translation>De bibliotheekregel schrapt %1; dat is geen drietal van cijfer, rij en kolom.</translation>
+    </message>
+    <message>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>Het kandidatenrooster bevat 1 vakje; een rooster heeft er 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Het kandidatenrooster bevat %n vakje; een rooster heeft er 81.</numerusform>
+            <numerusform>Het kandidatenrooster bevat %n vakjes; een rooster heeft er 81.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>geen vakjes</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 vakje</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n vakje</numerusform>
-            <numerusform>%n vakjes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1 bevat in regel %3, kolom %4 %2; dat is geen cijfer en geen leeg vakje.</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1 bevat %2, een puzzel heeft %3.</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>Rij %1 bevat %2, een rij heeft %3.</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>geen velden</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1 veld</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n veld</numerusform>
-            <numerusform>%n velden</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>Rij %1, veld %2 bevat %3; dat is geen cijfer en geen leeg vakje.</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>geen rijen</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 rij</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n rij</numerusform>
-            <numerusform>%n rijen</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -660,55 +603,79 @@
         <translation>een byte die geen tekst is</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>twee keer</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>drie keer</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>vier keer</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>vijf keer</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>zes keer</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>zeven keer</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>acht keer</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>negen keer</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>Rij %1 bevat de %3 %2.</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>Kolom %1 bevat de %3 %2.</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>Blok %1 bevat de %3 %2.</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1 bevat geen vakjes, een puzzel heeft er %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1 bevat 1 vakje, een puzzel heeft er %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 bevat %n vakje, een puzzel heeft er %2.</numerusform>
+            <numerusform>%1 bevat %n vakjes, een puzzel heeft er %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>Rij %1 bevat geen velden, een rij heeft er %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>Rij %1 bevat 1 veld, een rij heeft er %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>Rij %1 bevat %n veld, een rij heeft er %2.</numerusform>
+            <numerusform>Rij %1 bevat %n velden, een rij heeft er %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1 bevat geen rijen, een puzzel heeft er %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1 bevat 1 rij, een puzzel heeft er %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 bevat %n rij, een puzzel heeft er %2.</numerusform>
+            <numerusform>%1 bevat %n rijen, een puzzel heeft er %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>De %1 staat %n keer in rij %2.</numerusform>
+            <numerusform>De %1 staat %n keer in rij %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>De %1 staat %n keer in kolom %2.</numerusform>
+            <numerusform>De %1 staat %n keer in kolom %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>De %1 staat %n keer in blok %2.</numerusform>
+            <numerusform>De %1 staat %n keer in blok %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -814,7 +781,7 @@
     <message>
         <source>Check for News and Upgrades</source>
         <extracomment>Button, 105 px less its 16 px picture, two lines of 11 px.</extracomment>
-        <translation>Nieuws en updates</translation>
+        <translation>Updates zoeken</translation>
     </message>
     <message>
         <source>Help</source>

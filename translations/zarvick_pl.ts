@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>łatwe</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>średnie</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>trudne</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Wiersz %1, kolumna %2: %3</translation>
     </message>
@@ -106,36 +93,6 @@
         <translation>Nie ma czego ponowić</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>Sudoku %1, %2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>Pusta plansza, %1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>Sudoku %1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n cyfra początkowa</numerusform>
-            <numerusform>%n cyfry początkowe</numerusform>
-            <numerusform>%n cyfr początkowych</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1 cyfra początkowa</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>brak cyfr początkowych</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>Żadne pole nie ma tylko jednego kandydata</translation>
     </message>
@@ -146,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>Podpowiedzi ukryte</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>Filtr %1: cyfra %1 pasuje do %2</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -171,22 +123,6 @@
     <message>
         <source>Filter off</source>
         <translation>Filtr wyłączony</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n pola</numerusform>
-            <numerusform>%n pól</numerusform>
-            <numerusform>%n pól</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 pola</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>żadnego pola</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -281,26 +217,6 @@
         <source>Position copied with its candidates</source>
         <translation>Skopiowano pozycję z kandydatami</translation>
     </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>Pozycja %1, %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n cyfra</numerusform>
-            <numerusform>%n cyfry</numerusform>
-            <numerusform>%n cyfr</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1 cyfra</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>brak cyfr</translation>
-    </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
         <translation>
@@ -320,19 +236,19 @@
     <message>
         <source>%1 coloured green in row %2, column %3.</source>
         <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
-        <translation>%1 pokolorowano na zielono w wierszu %2, kolumnie %3.</translation>
+        <translation>Kandydata %1 pokolorowano na zielono w wierszu %2, kolumnie %3.</translation>
     </message>
     <message>
         <source>%1 coloured pink in row %2, column %3.</source>
-        <translation>%1 pokolorowano na różowo w wierszu %2, kolumnie %3.</translation>
+        <translation>Kandydata %1 pokolorowano na różowo w wierszu %2, kolumnie %3.</translation>
     </message>
     <message>
         <source>%1 coloured orange in row %2, column %3.</source>
-        <translation>%1 pokolorowano na pomarańczowo w wierszu %2, kolumnie %3.</translation>
+        <translation>Kandydata %1 pokolorowano na pomarańczowo w wierszu %2, kolumnie %3.</translation>
     </message>
     <message>
         <source>%1 coloured purple in row %2, column %3.</source>
-        <translation>%1 pokolorowano na fioletowo w wierszu %2, kolumnie %3.</translation>
+        <translation>Kandydata %1 pokolorowano na fioletowo w wierszu %2, kolumnie %3.</translation>
     </message>
     <message>
         <source>Colour removed.</source>
@@ -404,11 +320,11 @@
     </message>
     <message>
         <source>Colours green and pink; Shift and a click lays green, Shift and a right click pink</source>
-        <translation>Kolory zielony i różowy; Shift i kliknięcie kładą zielony, Shift i prawy klik różowy</translation>
+        <translation>Kolory zielony i różowy; Shift i kliknięcie nadają kolor zielony, Shift i prawy klik różowy</translation>
     </message>
     <message>
         <source>Colours orange and purple; Shift and a click lays orange, Shift and a right click purple</source>
-        <translation>Kolory pomarańczowy i fioletowy; Shift i kliknięcie kładą pomarańczowy, Shift i prawy klik fioletowy</translation>
+        <translation>Kolory pomarańczowy i fioletowy; Shift i kliknięcie nadają kolor pomarańczowy, Shift i prawy klik fioletowy</translation>
     </message>
     <message>
         <source>No colours chosen; A chooses green and pink, B orange and purple</source>
@@ -423,6 +339,91 @@
         <source>%1 %2</source>
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>Łatwe sudoku, %n cyfra początkowa</numerusform>
+            <numerusform>Łatwe sudoku, %n cyfry początkowe</numerusform>
+            <numerusform>Łatwe sudoku, %n cyfr początkowych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>Średnie sudoku, %n cyfra początkowa</numerusform>
+            <numerusform>Średnie sudoku, %n cyfry początkowe</numerusform>
+            <numerusform>Średnie sudoku, %n cyfr początkowych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>Trudne sudoku, %n cyfra początkowa</numerusform>
+            <numerusform>Trudne sudoku, %n cyfry początkowe</numerusform>
+            <numerusform>Trudne sudoku, %n cyfr początkowych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>Pusta plansza, brak cyfr początkowych</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>Sudoku %1, %n cyfra początkowa</numerusform>
+            <numerusform>Sudoku %1, %n cyfry początkowe</numerusform>
+            <numerusform>Sudoku %1, %n cyfr początkowych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>Sudoku %1, 1 cyfra początkowa</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>Sudoku %1, brak cyfr początkowych</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>Filtr %1: cyfra %1 pasuje do %n pola</numerusform>
+            <numerusform>Filtr %1: cyfra %1 pasuje do %n pól</numerusform>
+            <numerusform>Filtr %1: cyfra %1 pasuje do %n pól</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>Filtr %1: cyfra %1 pasuje do 1 pola</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>Filtr %1: cyfra %1 nie pasuje do żadnego pola</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>Pozycja %1, %n cyfra, %2</numerusform>
+            <numerusform>Pozycja %1, %n cyfry, %2</numerusform>
+            <numerusform>Pozycja %1, %n cyfr, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>Pozycja %1, 1 cyfra, %2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>Pozycja %1, brak cyfr, %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -529,40 +530,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 pole</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n pole</numerusform>
-            <numerusform>%n pola</numerusform>
-            <numerusform>%n pól</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1: w polu nie został żaden kandydat.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>Wiersz %1, kolumna %2</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>Linia kandydatów zawiera %1; linia kandydatów ma 729.</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1 znak</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n znak</numerusform>
-            <numerusform>%n znaki</numerusform>
-            <numerusform>%n znaków</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -582,85 +555,56 @@
         <translation>Cyfry początkowe linii bibliotecznej zawierają %1, a to nie jest ani cyfra, ani puste pole.</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>Cyfry początkowe linii bibliotecznej zawierają %1; diagram ma 81.</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>Linia kandydatów zawiera 1 znak; linia kandydatów ma 729.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>Linia kandydatów zawiera %n znak; linia kandydatów ma 729.</numerusform>
+            <numerusform>Linia kandydatów zawiera %n znaki; linia kandydatów ma 729.</numerusform>
+            <numerusform>Linia kandydatów zawiera %n znaków; linia kandydatów ma 729.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
-        <translation>Linia biblioteczna usuwa %1, a to nie są cyfra, wiersz i kolumna.</translation>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>Cyfry początkowe linii bibliotecznej zajmują 1 pole; diagram ma 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Cyfry początkowe linii bibliotecznej zajmują %n pole; diagram ma 81.</numerusform>
+            <numerusform>Cyfry początkowe linii bibliotecznej zajmują %n pola; diagram ma 81.</numerusform>
+            <numerusform>Cyfry początkowe linii bibliotecznej zajmują %n pól; diagram ma 81.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>Siatka kandydatów zawiera %1; diagram ma 81.</translation>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
+        <translation>Linia biblioteczna usuwa %1, a to nie jest trójka: cyfra, wiersz, kolumna.</translation>
+    </message>
+    <message>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>Siatka kandydatów zawiera 1 pole; diagram ma 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Siatka kandydatów zawiera %n pole; diagram ma 81.</numerusform>
+            <numerusform>Siatka kandydatów zawiera %n pola; diagram ma 81.</numerusform>
+            <numerusform>Siatka kandydatów zawiera %n pól; diagram ma 81.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>0 pól</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 pole</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n pole</numerusform>
-            <numerusform>%n pola</numerusform>
-            <numerusform>%n pól</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1 zawiera w linii %3, kolumnie %4 %2, a to nie jest ani cyfra, ani puste pole.</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1 zawiera %2, a sudoku ma %3.</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>Wiersz %1 zawiera %2, a wiersz ma %3.</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>0 wpisów</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1 wpis</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n wpis</numerusform>
-            <numerusform>%n wpisy</numerusform>
-            <numerusform>%n wpisów</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>Wiersz %1, wpis %2 zawiera %3, a to nie jest ani cyfra, ani puste pole.</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>0 wierszy</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 wiersz</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n wiersz</numerusform>
-            <numerusform>%n wiersze</numerusform>
-            <numerusform>%n wierszy</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -671,55 +615,85 @@
         <translation>bajt, który nie jest tekstem</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>dwa razy</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>trzy razy</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>cztery razy</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>pięć razy</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>sześć razy</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>siedem razy</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>osiem razy</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>dziewięć razy</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>Wiersz %1 zawiera cyfrę %3 %2.</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>Kolumna %1 zawiera cyfrę %3 %2.</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>Blok %1 zawiera cyfrę %3 %2.</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1 nie zawiera żadnego pola, a sudoku ma %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1 zawiera 1 pole, a sudoku ma %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 zawiera %n pole, a sudoku ma %2.</numerusform>
+            <numerusform>%1 zawiera %n pola, a sudoku ma %2.</numerusform>
+            <numerusform>%1 zawiera %n pól, a sudoku ma %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>Wiersz %1 nie zawiera żadnego wpisu, a wiersz ma %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>Wiersz %1 zawiera 1 wpis, a wiersz ma %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>Wiersz %1 zawiera %n wpis, a wiersz ma %2.</numerusform>
+            <numerusform>Wiersz %1 zawiera %n wpisy, a wiersz ma %2.</numerusform>
+            <numerusform>Wiersz %1 zawiera %n wpisów, a wiersz ma %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1 nie zawiera żadnego wiersza, a sudoku ma %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1 zawiera 1 wiersz, a sudoku ma %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 zawiera %n wiersz, a sudoku ma %2.</numerusform>
+            <numerusform>%1 zawiera %n wiersze, a sudoku ma %2.</numerusform>
+            <numerusform>%1 zawiera %n wierszy, a sudoku ma %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>Cyfra %1 występuje %n raz w wierszu %2.</numerusform>
+            <numerusform>Cyfra %1 występuje %n razy w wierszu %2.</numerusform>
+            <numerusform>Cyfra %1 występuje %n razy w wierszu %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>Cyfra %1 występuje %n raz w kolumnie %2.</numerusform>
+            <numerusform>Cyfra %1 występuje %n razy w kolumnie %2.</numerusform>
+            <numerusform>Cyfra %1 występuje %n razy w kolumnie %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>Cyfra %1 występuje %n raz w bloku %2.</numerusform>
+            <numerusform>Cyfra %1 występuje %n razy w bloku %2.</numerusform>
+            <numerusform>Cyfra %1 występuje %n razy w bloku %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Médio</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Linha %1, coluna %2: %3</translation>
     </message>
@@ -106,35 +93,6 @@
         <translation>Nada para refazer</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>Sudoku %1, %2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>Tabuleiro vazio, %1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>Sudoku %1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n pista</numerusform>
-            <numerusform>%n pistas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1 pista</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>nenhuma pista</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>Nenhuma célula tem só um candidato</translation>
     </message>
@@ -145,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>Dicas ocultas</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>Filtro %1: o %1 cabe em %2</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -169,21 +122,6 @@
     <message>
         <source>Filter off</source>
         <translation>Filtro desligado</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n célula</numerusform>
-            <numerusform>%n células</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 célula</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>nenhuma célula</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -277,25 +215,6 @@
     <message>
         <source>Position copied with its candidates</source>
         <translation>Posição copiada com seus candidatos</translation>
-    </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>Posição %1, %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n número</numerusform>
-            <numerusform>%n números</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1 número</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>nenhum número</translation>
     </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
@@ -419,6 +338,85 @@
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>Sudoku Fácil, %n pista</numerusform>
+            <numerusform>Sudoku Fácil, %n pistas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>Sudoku Médio, %n pista</numerusform>
+            <numerusform>Sudoku Médio, %n pistas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>Sudoku Difícil, %n pista</numerusform>
+            <numerusform>Sudoku Difícil, %n pistas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>Tabuleiro vazio, nenhuma pista</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>Sudoku %1, %n pista</numerusform>
+            <numerusform>Sudoku %1, %n pistas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>Sudoku %1, 1 pista</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>Sudoku %1, nenhuma pista</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>Filtro %1: o %1 cabe em %n célula</numerusform>
+            <numerusform>Filtro %1: o %1 cabe em %n células</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>Filtro %1: o %1 cabe em 1 célula</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>Filtro %1: o %1 não cabe em nenhuma célula</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>Posição %1, %n número, %2</numerusform>
+            <numerusform>Posição %1, %n números, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>Posição %1, 1 número, %2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>Posição %1, nenhum número, %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -523,38 +521,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 célula</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n célula</numerusform>
-            <numerusform>%n células</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1 não tem mais candidatos.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>Linha %1, coluna %2</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>A linha de candidatos tem %1; uma linha de candidatos tem 729.</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1 caractere</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n caractere</numerusform>
-            <numerusform>%n caracteres</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -574,82 +546,53 @@
         <translation>As pistas da linha de biblioteca têm %1, que não é nem um número nem uma célula vazia.</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>As pistas da linha de biblioteca têm %1; uma grade tem 81.</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>A linha de candidatos tem 1 caractere; uma linha de candidatos tem 729.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>A linha de candidatos tem %n caractere; uma linha de candidatos tem 729.</numerusform>
+            <numerusform>A linha de candidatos tem %n caracteres; uma linha de candidatos tem 729.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
-        <translation>A linha de biblioteca elimina %1, que não é número, linha e coluna.</translation>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>As pistas da linha de biblioteca têm 1 célula; uma grade tem 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>As pistas da linha de biblioteca têm %n célula; uma grade tem 81.</numerusform>
+            <numerusform>As pistas da linha de biblioteca têm %n células; uma grade tem 81.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>A grade de candidatos tem %1; uma grade tem 81.</translation>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
+        <translation>A linha de biblioteca elimina %1, que não é um trio de número, linha e coluna.</translation>
+    </message>
+    <message>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>A grade de candidatos tem 1 célula; uma grade tem 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>A grade de candidatos tem %n célula; uma grade tem 81.</numerusform>
+            <numerusform>A grade de candidatos tem %n células; uma grade tem 81.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>nenhuma célula</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 célula</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n célula</numerusform>
-            <numerusform>%n células</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1 tem %2 na linha %3, coluna %4, que não é nem um número nem uma célula vazia.</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1 tem %2; um sudoku tem %3.</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>A linha %1 tem %2; uma linha tem %3.</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>nenhum campo</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1 campo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n campo</numerusform>
-            <numerusform>%n campos</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>A linha %1, campo %2, tem %3, que não é nem um número nem uma célula vazia.</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>nenhuma linha</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 linha</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n linha</numerusform>
-            <numerusform>%n linhas</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -660,55 +603,79 @@
         <translation>um byte que não é texto</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>duas vezes</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>três vezes</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>quatro vezes</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>cinco vezes</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>seis vezes</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>sete vezes</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>oito vezes</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>nove vezes</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>A linha %1 tem o %3 %2.</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>A coluna %1 tem o %3 %2.</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>O bloco %1 tem o %3 %2.</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1 não tem nenhuma célula; um sudoku tem %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1 tem 1 célula; um sudoku tem %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 tem %n célula; um sudoku tem %2.</numerusform>
+            <numerusform>%1 tem %n células; um sudoku tem %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>A linha %1 não tem nenhum campo; uma linha tem %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>A linha %1 tem 1 campo; uma linha tem %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>A linha %1 tem %n campo; uma linha tem %2.</numerusform>
+            <numerusform>A linha %1 tem %n campos; uma linha tem %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1 não tem nenhuma linha; um sudoku tem %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1 tem 1 linha; um sudoku tem %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 tem %n linha; um sudoku tem %2.</numerusform>
+            <numerusform>%1 tem %n linhas; um sudoku tem %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>O %1 aparece %n vez na linha %2.</numerusform>
+            <numerusform>O %1 aparece %n vezes na linha %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>O %1 aparece %n vez na coluna %2.</numerusform>
+            <numerusform>O %1 aparece %n vezes na coluna %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>O %1 aparece %n vez no bloco %2.</numerusform>
+            <numerusform>O %1 aparece %n vezes no bloco %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

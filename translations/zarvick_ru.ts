@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>Лёгкая</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Средняя</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Сложная</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Строка %1, столбец %2: %3</translation>
     </message>
@@ -106,36 +93,6 @@
         <translation>Нечего повторять</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>%1 головоломка, %2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>Пустое поле, %1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>Головоломка из %1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n исходная цифра</numerusform>
-            <numerusform>%n исходные цифры</numerusform>
-            <numerusform>%n исходных цифр</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1 исходная цифра</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>нет исходных цифр</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>Нет клетки с единственным кандидатом</translation>
     </message>
@@ -146,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>Подсказки скрыты</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>Фильтр %1: %2 для цифры %1</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -171,22 +123,6 @@
     <message>
         <source>Filter off</source>
         <translation>Фильтр выключен</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n клетка</numerusform>
-            <numerusform>%n клетки</numerusform>
-            <numerusform>%n клеток</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 клетка</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>нет клеток</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -281,26 +217,6 @@
         <source>Position copied with its candidates</source>
         <translation>Позиция скопирована вместе с кандидатами</translation>
     </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>Позиция из %1, %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n цифра</numerusform>
-            <numerusform>%n цифры</numerusform>
-            <numerusform>%n цифр</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1 цифра</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>нет цифр</translation>
-    </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
         <translation>
@@ -320,19 +236,19 @@
     <message>
         <source>%1 coloured green in row %2, column %3.</source>
         <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
-        <translation>%1 окрашен в зелёный в строке %2, столбце %3.</translation>
+        <translation>Кандидат %1 окрашен в зелёный цвет в строке %2, столбце %3.</translation>
     </message>
     <message>
         <source>%1 coloured pink in row %2, column %3.</source>
-        <translation>%1 окрашен в розовый в строке %2, столбце %3.</translation>
+        <translation>Кандидат %1 окрашен в розовый цвет в строке %2, столбце %3.</translation>
     </message>
     <message>
         <source>%1 coloured orange in row %2, column %3.</source>
-        <translation>%1 окрашен в оранжевый в строке %2, столбце %3.</translation>
+        <translation>Кандидат %1 окрашен в оранжевый цвет в строке %2, столбце %3.</translation>
     </message>
     <message>
         <source>%1 coloured purple in row %2, column %3.</source>
-        <translation>%1 окрашен в фиолетовый в строке %2, столбце %3.</translation>
+        <translation>Кандидат %1 окрашен в фиолетовый цвет в строке %2, столбце %3.</translation>
     </message>
     <message>
         <source>Colour removed.</source>
@@ -423,6 +339,91 @@
         <source>%1 %2</source>
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>Лёгкая головоломка, %n исходная цифра</numerusform>
+            <numerusform>Лёгкая головоломка, %n исходные цифры</numerusform>
+            <numerusform>Лёгкая головоломка, %n исходных цифр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>Средняя головоломка, %n исходная цифра</numerusform>
+            <numerusform>Средняя головоломка, %n исходные цифры</numerusform>
+            <numerusform>Средняя головоломка, %n исходных цифр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>Сложная головоломка, %n исходная цифра</numerusform>
+            <numerusform>Сложная головоломка, %n исходные цифры</numerusform>
+            <numerusform>Сложная головоломка, %n исходных цифр</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>Пустое поле, нет исходных цифр</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>Головоломка из %1, %n исходная цифра</numerusform>
+            <numerusform>Головоломка из %1, %n исходные цифры</numerusform>
+            <numerusform>Головоломка из %1, %n исходных цифр</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>Головоломка из %1, 1 исходная цифра</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>Головоломка из %1, нет исходных цифр</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>Фильтр %1: цифре %1 подходит %n клетка</numerusform>
+            <numerusform>Фильтр %1: цифре %1 подходят %n клетки</numerusform>
+            <numerusform>Фильтр %1: цифре %1 подходят %n клеток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>Фильтр %1: цифре %1 подходит 1 клетка</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>Фильтр %1: цифре %1 не подходит ни одна клетка</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>Позиция из %1, %n цифра, %2</numerusform>
+            <numerusform>Позиция из %1, %n цифры, %2</numerusform>
+            <numerusform>Позиция из %1, %n цифр, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>Позиция из %1, 1 цифра, %2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>Позиция из %1, нет цифр, %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -529,40 +530,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 клетку</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n клетку</numerusform>
-            <numerusform>%n клетки</numerusform>
-            <numerusform>%n клеток</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1: кандидатов не осталось.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>Строка %1, столбец %2</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>Строка кандидатов содержит %1, а должна содержать 729.</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1 символ</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n символ</numerusform>
-            <numerusform>%n символа</numerusform>
-            <numerusform>%n символов</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -582,85 +555,56 @@
         <translation>Часть строки библиотеки с исходными цифрами содержит %1 — это не цифра и не пустая клетка.</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>Часть строки библиотеки с исходными цифрами содержит %1, а нужно 81.</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>Строка кандидатов содержит 1 символ, а должна содержать 729.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>Строка кандидатов содержит %n символ, а должна содержать 729.</numerusform>
+            <numerusform>Строка кандидатов содержит %n символа, а должна содержать 729.</numerusform>
+            <numerusform>Строка кандидатов содержит %n символов, а должна содержать 729.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>Часть строки библиотеки с исходными цифрами содержит 1 клетку, а нужно 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Часть строки библиотеки с исходными цифрами содержит %n клетку, а нужно 81.</numerusform>
+            <numerusform>Часть строки библиотеки с исходными цифрами содержит %n клетки, а нужно 81.</numerusform>
+            <numerusform>Часть строки библиотеки с исходными цифрами содержит %n клеток, а нужно 81.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
         <translation>Строка библиотеки вычёркивает %1, но это не тройка «цифра, строка, столбец».</translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>Сетка кандидатов содержит %1, а нужно 81.</translation>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>Сетка кандидатов содержит 1 клетку, а нужно 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Сетка кандидатов содержит %n клетку, а нужно 81.</numerusform>
+            <numerusform>Сетка кандидатов содержит %n клетки, а нужно 81.</numerusform>
+            <numerusform>Сетка кандидатов содержит %n клеток, а нужно 81.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>0 клеток</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 клетку</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n клетку</numerusform>
-            <numerusform>%n клетки</numerusform>
-            <numerusform>%n клеток</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1: в строке текста %3, позиции %4 стоит %2 — это не цифра и не пустая клетка.</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1 содержит %2, а нужно %3.</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>Строка %1 содержит %2, а нужно %3.</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>0 ячеек</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1 ячейку</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n ячейку</numerusform>
-            <numerusform>%n ячейки</numerusform>
-            <numerusform>%n ячеек</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>Строка %1, ячейка %2: %3 — это не цифра и не пустая клетка.</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>0 строк</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 строку</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n строку</numerusform>
-            <numerusform>%n строки</numerusform>
-            <numerusform>%n строк</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -671,55 +615,85 @@
         <translation>байт, который не является текстом</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>дважды</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>трижды</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>четыре раза</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>пять раз</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>шесть раз</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>семь раз</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>восемь раз</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>девять раз</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>В строке %1 цифра %3 стоит %2.</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>В столбце %1 цифра %3 стоит %2.</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>В блоке %1 цифра %3 стоит %2.</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1 не содержит ни одной клетки, а нужно %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1 содержит 1 клетку, а нужно %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 содержит %n клетку, а нужно %2.</numerusform>
+            <numerusform>%1 содержит %n клетки, а нужно %2.</numerusform>
+            <numerusform>%1 содержит %n клеток, а нужно %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>Строка %1 не содержит ни одной ячейки, а нужно %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>Строка %1 содержит 1 ячейку, а нужно %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>Строка %1 содержит %n ячейку, а нужно %2.</numerusform>
+            <numerusform>Строка %1 содержит %n ячейки, а нужно %2.</numerusform>
+            <numerusform>Строка %1 содержит %n ячеек, а нужно %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1 не содержит ни одной строки, а нужно %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1 содержит 1 строку, а нужно %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 содержит %n строку, а нужно %2.</numerusform>
+            <numerusform>%1 содержит %n строки, а нужно %2.</numerusform>
+            <numerusform>%1 содержит %n строк, а нужно %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>Цифра %1 стоит %n раз в строке %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раза в строке %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раз в строке %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>Цифра %1 стоит %n раз в столбце %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раза в столбце %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раз в столбце %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>Цифра %1 стоит %n раз в блоке %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раза в блоке %2.</numerusform>
+            <numerusform>Цифра %1 стоит %n раз в блоке %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -820,7 +794,7 @@
     <message>
         <source>About</source>
         <extracomment>Button, 65 px, one line: opens the About window.</extracomment>
-        <translation>О программе</translation>
+        <translation>Об игре</translation>
     </message>
     <message>
         <source>Check for News and Upgrades</source>

@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>Легка</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Середня</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Складна</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>Рядок %1, стовпець %2: %3</translation>
     </message>
@@ -106,36 +93,6 @@
         <translation>Нічого повторювати</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>%1 головоломка, %2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>Порожнє поле, %1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>Головоломка %1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n задана цифра</numerusform>
-            <numerusform>%n задані цифри</numerusform>
-            <numerusform>%n заданих цифр</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1 задана цифра</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>немає заданих цифр</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>Немає клітинки з єдиним кандидатом</translation>
     </message>
@@ -146,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>Підказки сховано</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>Фільтр %1: %2 для цифри %1</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -171,22 +123,6 @@
     <message>
         <source>Filter off</source>
         <translation>Фільтр вимкнено</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n клітинка</numerusform>
-            <numerusform>%n клітинки</numerusform>
-            <numerusform>%n клітинок</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 клітинка</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>немає клітинок</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -281,26 +217,6 @@
         <source>Position copied with its candidates</source>
         <translation>Позицію скопійовано разом із кандидатами</translation>
     </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>Позиція %1, %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n цифра</numerusform>
-            <numerusform>%n цифри</numerusform>
-            <numerusform>%n цифр</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1 цифра</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>немає цифр</translation>
-    </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
         <translation>
@@ -320,19 +236,19 @@
     <message>
         <source>%1 coloured green in row %2, column %3.</source>
         <extracomment>%1 is the digit a chain colour was laid on; it stands at row %2, column %3.</extracomment>
-        <translation>%1 пофарбовано в зелений у рядку %2, стовпці %3.</translation>
+        <translation>Кандидата %1 пофарбовано в зелений колір у рядку %2, стовпці %3.</translation>
     </message>
     <message>
         <source>%1 coloured pink in row %2, column %3.</source>
-        <translation>%1 пофарбовано в рожевий у рядку %2, стовпці %3.</translation>
+        <translation>Кандидата %1 пофарбовано в рожевий колір у рядку %2, стовпці %3.</translation>
     </message>
     <message>
         <source>%1 coloured orange in row %2, column %3.</source>
-        <translation>%1 пофарбовано в помаранчевий у рядку %2, стовпці %3.</translation>
+        <translation>Кандидата %1 пофарбовано в помаранчевий колір у рядку %2, стовпці %3.</translation>
     </message>
     <message>
         <source>%1 coloured purple in row %2, column %3.</source>
-        <translation>%1 пофарбовано у фіолетовий у рядку %2, стовпці %3.</translation>
+        <translation>Кандидата %1 пофарбовано в фіолетовий колір у рядку %2, стовпці %3.</translation>
     </message>
     <message>
         <source>Colour removed.</source>
@@ -423,6 +339,91 @@
         <source>%1 %2</source>
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>Легка головоломка, %n задана цифра</numerusform>
+            <numerusform>Легка головоломка, %n задані цифри</numerusform>
+            <numerusform>Легка головоломка, %n заданих цифр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>Середня головоломка, %n задана цифра</numerusform>
+            <numerusform>Середня головоломка, %n задані цифри</numerusform>
+            <numerusform>Середня головоломка, %n заданих цифр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>Складна головоломка, %n задана цифра</numerusform>
+            <numerusform>Складна головоломка, %n задані цифри</numerusform>
+            <numerusform>Складна головоломка, %n заданих цифр</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>Порожнє поле, немає заданих цифр</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>Головоломка %1, %n задана цифра</numerusform>
+            <numerusform>Головоломка %1, %n задані цифри</numerusform>
+            <numerusform>Головоломка %1, %n заданих цифр</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>Головоломка %1, 1 задана цифра</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>Головоломка %1, немає заданих цифр</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>Фільтр %1: цифрі %1 підходить %n клітинка</numerusform>
+            <numerusform>Фільтр %1: цифрі %1 підходять %n клітинки</numerusform>
+            <numerusform>Фільтр %1: цифрі %1 підходять %n клітинок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>Фільтр %1: цифрі %1 підходить 1 клітинка</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>Фільтр %1: цифрі %1 не підходить жодна клітинка</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>Позиція %1, %n цифра, %2</numerusform>
+            <numerusform>Позиція %1, %n цифри, %2</numerusform>
+            <numerusform>Позиція %1, %n цифр, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>Позиція %1, 1 цифра, %2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>Позиція %1, немає цифр, %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -529,40 +530,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1 клітинку</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n клітинку</numerusform>
-            <numerusform>%n клітинки</numerusform>
-            <numerusform>%n клітинок</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1: не лишилося жодного кандидата.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>Рядок %1, стовпець %2</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>Рядок кандидатів містить %1, а має містити 729.</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1 символ</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n символ</numerusform>
-            <numerusform>%n символи</numerusform>
-            <numerusform>%n символів</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -582,85 +555,56 @@
         <translation>Частина бібліотечного рядка із заданими цифрами містить %1 — це не цифра й не порожня клітинка.</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>Частина бібліотечного рядка із заданими цифрами містить %1, а потрібно 81.</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>Рядок кандидатів містить 1 символ, а має містити 729.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>Рядок кандидатів містить %n символ, а має містити 729.</numerusform>
+            <numerusform>Рядок кандидатів містить %n символи, а має містити 729.</numerusform>
+            <numerusform>Рядок кандидатів містить %n символів, а має містити 729.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>Частина бібліотечного рядка із заданими цифрами містить 1 клітинку, а потрібно 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Частина бібліотечного рядка із заданими цифрами містить %n клітинку, а потрібно 81.</numerusform>
+            <numerusform>Частина бібліотечного рядка із заданими цифрами містить %n клітинки, а потрібно 81.</numerusform>
+            <numerusform>Частина бібліотечного рядка із заданими цифрами містить %n клітинок, а потрібно 81.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
         <translation>Бібліотечний рядок викреслює %1, але це не трійка «цифра, рядок, стовпець».</translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>Сітка кандидатів містить %1, а потрібно 81.</translation>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>Сітка кандидатів містить 1 клітинку, а потрібно 81.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>Сітка кандидатів містить %n клітинку, а потрібно 81.</numerusform>
+            <numerusform>Сітка кандидатів містить %n клітинки, а потрібно 81.</numerusform>
+            <numerusform>Сітка кандидатів містить %n клітинок, а потрібно 81.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
-    <message>
-        <source>no cells</source>
-        <translation>0 клітинок</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1 клітинку</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n клітинку</numerusform>
-            <numerusform>%n клітинки</numerusform>
-            <numerusform>%n клітинок</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
         <translation>%1: у рядку тексту %3, позиції %4 стоїть %2 — це не цифра й не порожня клітинка.</translation>
     </message>
     <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1 містить %2, а потрібно %3.</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>Рядок %1 містить %2, а потрібно %3.</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>0 комірок</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1 комірку</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n комірку</numerusform>
-            <numerusform>%n комірки</numerusform>
-            <numerusform>%n комірок</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>Рядок %1, комірка %2: %3 — це не цифра й не порожня клітинка.</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>0 рядків</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 рядок</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n рядок</numerusform>
-            <numerusform>%n рядки</numerusform>
-            <numerusform>%n рядків</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -671,55 +615,85 @@
         <translation>байт, який не є текстом</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>двічі</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>тричі</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>чотири рази</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>п’ять разів</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>шість разів</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>сім разів</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>вісім разів</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>дев’ять разів</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>У рядку %1 цифра %3 стоїть %2.</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>У стовпці %1 цифра %3 стоїть %2.</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>У блоці %1 цифра %3 стоїть %2.</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1 не містить жодної клітинки, а потрібно %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1 містить 1 клітинку, а потрібно %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 містить %n клітинку, а потрібно %2.</numerusform>
+            <numerusform>%1 містить %n клітинки, а потрібно %2.</numerusform>
+            <numerusform>%1 містить %n клітинок, а потрібно %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>Рядок %1 не містить жодної комірки, а потрібно %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>Рядок %1 містить 1 комірку, а потрібно %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>Рядок %1 містить %n комірку, а потрібно %2.</numerusform>
+            <numerusform>Рядок %1 містить %n комірки, а потрібно %2.</numerusform>
+            <numerusform>Рядок %1 містить %n комірок, а потрібно %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1 не містить жодного рядка, а потрібно %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1 містить 1 рядок, а потрібно %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1 містить %n рядок, а потрібно %2.</numerusform>
+            <numerusform>%1 містить %n рядки, а потрібно %2.</numerusform>
+            <numerusform>%1 містить %n рядків, а потрібно %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>Цифра %1 стоїть %n раз у рядку %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n рази у рядку %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n разів у рядку %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>Цифра %1 стоїть %n раз у стовпці %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n рази у стовпці %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n разів у стовпці %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>Цифра %1 стоїть %n раз у блоці %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n рази у блоці %2.</numerusform>
+            <numerusform>Цифра %1 стоїть %n разів у блоці %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

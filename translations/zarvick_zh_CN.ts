@@ -42,19 +42,6 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Easy</source>
-        <extracomment>The easy puzzle&apos;s name in &quot;%1 puzzle, %2&quot;, said when it is laid.</extracomment>
-        <translation>简单</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>中等</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>困难</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <translation>第%1行第%2列：%3</translation>
     </message>
@@ -106,34 +93,6 @@
         <translation>没有可重做的操作</translation>
     </message>
     <message>
-        <source>%1 puzzle, %2</source>
-        <extracomment>%1 is the puzzle&apos;s name (Easy, Medium, Hard), %2 how many givens it has.</extracomment>
-        <translation>%1题目，%2</translation>
-    </message>
-    <message>
-        <source>Blank board, %1</source>
-        <translation>空白盘面，%1</translation>
-    </message>
-    <message>
-        <source>Puzzle from %1, %2</source>
-        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many givens it has.</extracomment>
-        <translation>来自%1的题目，%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n givens</source>
-        <translation>
-            <numerusform>%n个已知数</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 given</source>
-        <translation>1个已知数</translation>
-    </message>
-    <message>
-        <source>no givens</source>
-        <translation>没有已知数</translation>
-    </message>
-    <message>
         <source>No cell is down to one candidate</source>
         <translation>没有只剩一个候选数的格</translation>
     </message>
@@ -144,11 +103,6 @@
     <message>
         <source>Hints hidden</source>
         <translation>提示已隐藏</translation>
-    </message>
-    <message>
-        <source>Filter %1: %2 can take %1</source>
-        <extracomment>%1 is the digit, %2 how many cells (&quot;3 cells&quot;).</extracomment>
-        <translation>筛选%1：%2可填%1</translation>
     </message>
     <message numerus="yes">
         <source>Filter: %n cells have two candidates</source>
@@ -167,20 +121,6 @@
     <message>
         <source>Filter off</source>
         <translation>筛选已关闭</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n格</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1格</translation>
-    </message>
-    <message>
-        <source>no cell</source>
-        <translation>没有格</translation>
     </message>
     <message>
         <source>%1 in row %2: %3</source>
@@ -274,24 +214,6 @@
     <message>
         <source>Position copied with its candidates</source>
         <translation>已复制局面及其候选数</translation>
-    </message>
-    <message>
-        <source>Position from %1, %2, %3</source>
-        <translation>来自%1的局面，%2，%3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits</source>
-        <translation>
-            <numerusform>%n个数字</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 digit</source>
-        <translation>1个数字</translation>
-    </message>
-    <message>
-        <source>no digits</source>
-        <translation>没有数字</translation>
     </message>
     <message numerus="yes">
         <source>%n candidates struck out</source>
@@ -414,6 +336,79 @@
         <extracomment>Two sentences said one after the other.</extracomment>
         <translation>%1%2</translation>
     </message>
+    <message numerus="yes">
+        <source>Easy puzzle, %n givens</source>
+        <extracomment>The puzzles of the New buttons Easy, Medium and Hard, named as the buttons are.</extracomment>
+        <translation>
+            <numerusform>简单题目，%n个已知数</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium puzzle, %n givens</source>
+        <translation>
+            <numerusform>中等题目，%n个已知数</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard puzzle, %n givens</source>
+        <translation>
+            <numerusform>困难题目，%n个已知数</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blank board, no givens</source>
+        <translation>空白盘面，没有已知数</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puzzle from %1, %n givens</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;, &quot;the file “…”&quot;).</extracomment>
+        <translation>
+            <numerusform>来自%1的题目，%n个已知数</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, 1 given</source>
+        <translation>来自%1的题目，1个已知数</translation>
+    </message>
+    <message>
+        <source>Puzzle from %1, no givens</source>
+        <translation>来自%1的题目，没有已知数</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filter %1: %n cells can take %1</source>
+        <extracomment>%1 is the digit; the count says how many cells can take it.</extracomment>
+        <translation>
+            <numerusform>筛选%1：有%n格可填%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filter %1: 1 cell can take %1</source>
+        <translation>筛选%1：有1格可填%1</translation>
+    </message>
+    <message>
+        <source>Filter %1: no cell can take %1</source>
+        <translation>筛选%1：没有格可填%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position from %1, %n digits, %2</source>
+        <extracomment>%1 is where it came from (&quot;the clipboard&quot;), %2 how many candidates it struck out (&quot;5 candidates struck out&quot;).</extracomment>
+        <translation>
+            <numerusform>来自%1的局面，%n个数字，%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Position from %1, 1 digit, %2</source>
+        <translation>来自%1的局面，1个数字，%2</translation>
+    </message>
+    <message>
+        <source>Position from %1, no digits, %2</source>
+        <translation>来自%1的局面，没有数字，%2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two hints: &quot;Row 1, column 2: 5; Row 4, column 7: 3&quot;.</extracomment>
+        <translation>；</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -517,36 +512,12 @@
 <context>
     <name>PositionText</name>
     <message>
-        <source>1 cell</source>
-        <translation>1格</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n格</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has no candidate left.</source>
         <translation>%1已没有候选数。</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
         <translation>第%1行第%2列</translation>
-    </message>
-    <message>
-        <source>The candidate line holds %1; a candidate line has 729.</source>
-        <translation>候选数字符串有%1；应有729个字符。</translation>
-    </message>
-    <message>
-        <source>1 character</source>
-        <translation>1个字符</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n characters</source>
-        <translation>
-            <numerusform>%n个字符</numerusform>
-        </translation>
     </message>
     <message>
         <source>The candidate line holds a %1 where the %2 of %3 belongs.</source>
@@ -566,79 +537,50 @@
         <translation>题库行的已知数中有%1，既不是数字也不是空白格。</translation>
     </message>
     <message>
-        <source>The library line’s givens hold %1; a grid has 81.</source>
-        <translation>题库行的已知数有%1；盘面应有81格。</translation>
+        <source>The candidate line holds 1 character; a candidate line has 729.</source>
+        <translation>候选数字符串只有1个字符；应有729个字符。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The candidate line holds %n characters; a candidate line has 729.</source>
+        <translation>
+            <numerusform>候选数字符串有%n个字符；应有729个字符。</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The library line deletes %1, which is no digit, row and column.</source>
-        <translation>题库行删除的%1不是“数字、行、列”。</translation>
+        <source>The library line’s givens hold 1 cell; a grid has 81.</source>
+        <translation>题库行的已知数只有1格；盘面应有81格。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The library line’s givens hold %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>题库行的已知数有%n格；盘面应有81格。</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The pencil-mark grid holds %1; a grid has 81.</source>
-        <translation>候选数盘面有%1；盘面应有81格。</translation>
+        <source>The library line deletes %1, which is not a digit, row and column triple.</source>
+        <translation>题库行删除的%1不是“数字、行、列”三元组。</translation>
+    </message>
+    <message>
+        <source>The pencil-mark grid holds 1 cell; a grid has 81.</source>
+        <translation>候选数盘面只有1格；盘面应有81格。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pencil-mark grid holds %n cells; a grid has 81.</source>
+        <translation>
+            <numerusform>候选数盘面有%n格；盘面应有81格。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PuzzleText</name>
     <message>
-        <source>no cells</source>
-        <translation>0格</translation>
-    </message>
-    <message>
-        <source>1 cell</source>
-        <translation>1格</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
-        <translation>
-            <numerusform>%n格</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 holds %2 in line %3, column %4, which is neither a digit nor an empty cell.</source>
         <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;).</extracomment>
-        <translation>%1第%3行第%4个字符是%2，既不是数字也不是空白格。</translation>
-    </message>
-    <message>
-        <source>%1 holds %2, a puzzle has %3.</source>
-        <extracomment>%1 is where the text came from, %2 how many cells it holds (&quot;32 cells&quot;).</extracomment>
-        <translation>%1有%2，题目应有%3。</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2, a row has %3.</source>
-        <translation>第%1行有%2，每行应有%3。</translation>
-    </message>
-    <message>
-        <source>no fields</source>
-        <translation>0项</translation>
-    </message>
-    <message>
-        <source>1 field</source>
-        <translation>1项</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields</source>
-        <translation>
-            <numerusform>%n项</numerusform>
-        </translation>
+        <translation>%1中第%3行第%4个字符是%2，既不是数字也不是空白格。</translation>
     </message>
     <message>
         <source>Row %1, field %2 holds %3, which is neither a digit nor an empty cell.</source>
         <translation>第%1行第%2项是%3，既不是数字也不是空白格。</translation>
-    </message>
-    <message>
-        <source>no rows</source>
-        <translation>0行</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1行</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n rows</source>
-        <translation>
-            <numerusform>%n行</numerusform>
-        </translation>
     </message>
     <message>
         <source>a control character</source>
@@ -649,55 +591,73 @@
         <translation>非文本字节</translation>
     </message>
     <message>
-        <source>two</source>
-        <extracomment>How often a digit stands in one row, column or block, as said in &quot;Row 3 holds two 7s.&quot;</extracomment>
-        <translation>两个</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>三个</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>四个</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>五个</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>六个</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>七个</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>八个</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>九个</translation>
-    </message>
-    <message>
-        <source>Row %1 holds %2 %3s.</source>
-        <extracomment>%2 is how often (&quot;two&quot;), %3 the digit; &quot;s&quot; makes the digit plural in English.</extracomment>
-        <translation>第%1行有%2%3。</translation>
-    </message>
-    <message>
-        <source>Column %1 holds %2 %3s.</source>
-        <translation>第%1列有%2%3。</translation>
-    </message>
-    <message>
-        <source>Block %1 holds %2 %3s.</source>
-        <translation>第%1宫有%2%3。</translation>
-    </message>
-    <message>
         <source>“%1”</source>
         <extracomment>A character or a few quoted from the text, in the quotation marks of your language.</extracomment>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 holds no cells, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 81.</extracomment>
+        <translation>%1中没有格，题目应有%2格。</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 cell, a puzzle has %2.</source>
+        <translation>%1中只有1格，题目应有%2格。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n cells, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1中有%n格，题目应有%2格。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 holds no fields, a row has %2.</source>
+        <extracomment>%2 is 9, the fields of a row.</extracomment>
+        <translation>第%1行没有任何项，每行应有%2项。</translation>
+    </message>
+    <message>
+        <source>Row %1 holds 1 field, a row has %2.</source>
+        <translation>第%1行只有1项，每行应有%2项。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1 holds %n fields, a row has %2.</source>
+        <translation>
+            <numerusform>第%1行有%n项，每行应有%2项。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no rows, a puzzle has %2.</source>
+        <extracomment>%1 is where the text came from (&quot;The clipboard&quot;, &quot;The file …&quot;), %2 is 9.</extracomment>
+        <translation>%1中没有任何行，题目应有%2行。</translation>
+    </message>
+    <message>
+        <source>%1 holds 1 row, a puzzle has %2.</source>
+        <translation>%1中只有1行，题目应有%2行。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n rows, a puzzle has %2.</source>
+        <translation>
+            <numerusform>%1中有%n行，题目应有%2行。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in row %2.</source>
+        <extracomment>%1 is the digit, %2 the row, column or block; %n is how often, 2 to 9.</extracomment>
+        <translation>
+            <numerusform>数字%1在第%2行出现了%n次。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in column %2.</source>
+        <translation>
+            <numerusform>数字%1在第%2列出现了%n次。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The digit %1 stands %n times in block %2.</source>
+        <translation>
+            <numerusform>数字%1在第%2宫出现了%n次。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -715,8 +675,7 @@
     <message>
         <source>Helps solve Sudoku puzzles. Click on &apos;Easy&apos; to begin.</source>
         <extracomment>Two lines of 136 px in 11 px type; &apos;Easy&apos; names the button.</extracomment>
-        <translation>帮你解数独。点击“简单”
-开始。</translation>
+        <translation>帮你解数独。点击“简单”开始。</translation>
     </message>
     <message>
         <source>Zarvick, Version %1</source>
@@ -894,13 +853,7 @@
     <name>THelpBox</name>
     <message>
         <source>Zarvick saves time when solving Sudoku-like puzzles, eliminating the tediousness of doing the puzzles to allow you to concentrate on the logic and problem solving.  It does not create puzzles (except for 3 built-in puzzles to demonstrate the program), so puzzles must be entered manually.  The best way to learn to use the program is to dive in and try it out!</source>
-        <translation>Zarvick替你完成解数独时
-繁琐的记录工作，让你专心
-于逻辑推理。它不会出题
-（只有3道用于演示的内置题
-目），题目需要你自己输
-入。学会使用它的最好方
-法，就是直接上手试一试！</translation>
+        <translation>Zarvick替你完成解数独时繁琐的记录工作，让你专心于逻辑推理。它不会出题（只有3道用于演示的内置题目），题目需要你自己输入。学会使用它的最好方法，就是直接上手试一试！</translation>
     </message>
     <message>
         <source>1) To start, click on the &apos;Easy&apos; button.</source>
@@ -908,34 +861,23 @@
     </message>
     <message>
         <source>2) Clicking on a small number will enter it into the box.  Notice how some numbers are eliminated.  Only viable numbers are displayed. Click the number again if you made a mistake, or click &apos;Undo&apos;.</source>
-        <translation>2）点击一个小数字，就会把它填入该格。请留意有些
-数字随之被排除，只显示仍然可能的数字。如果填错
-了，再点击一次该数字，或点击“撤销”。</translation>
+        <translation>2）点击一个小数字，就会把它填入该格。请留意有些数字随之被排除，只显示仍然可能的数字。如果填错了，再点击一次该数字，或点击“撤销”。</translation>
     </message>
     <message>
         <source>3) Right-clicking a small number manually eliminates it.  Right-click again if you made a mistake.</source>
-        <translation>3）右键点击一个小数字，就会手动划掉它。如果划错
-了，再右键点击一次即可。</translation>
+        <translation>3）右键点击一个小数字，就会手动划掉它。如果划错了，再右键点击一次即可。</translation>
     </message>
     <message>
         <source>Hints will help do the tedious work, so you can concentrate on the logic:</source>
-        <translation>提示替你完成繁琐的工作，让
-你专心于逻辑：</translation>
+        <translation>提示替你完成繁琐的工作，让你专心于逻辑：</translation>
     </message>
     <message>
         <source>&apos;Check for Stragglers&apos; will highlight the single digits that are the only remaining choice to a box.</source>
-        <translation>“显性唯一”会突出显示格中
-仅剩的唯一候选数。</translation>
+        <translation>“显性唯一”会突出显示格中仅剩的唯一候选数。</translation>
     </message>
     <message>
         <source>&apos;Check for Remaining&apos; will highlight a number if it is the only remaining choice.  For example, if all of the 3&apos;s in a row are eliminated, except for one, then it will highlight this 3. This feature alone saves hours of tedious work.</source>
-        <translation>“隐性唯一”会突出显示在某
-行、某列或某宫中只剩一个位
-置的数字。例如，某一行中的
-3除一个以外都已被排除，就会
-突出显示剩下的这个3。仅这一
-项功能就能省下几个小时的繁
-琐工作。</translation>
+        <translation>“隐性唯一”会突出显示在某行、某列或某宫中只剩一个位置的数字。例如，某一行中的3除一个以外都已被排除，就会突出显示剩下的这个3。仅这一项功能就能省下几个小时的繁琐工作。</translation>
     </message>
     <message>
         <source>Help!</source>

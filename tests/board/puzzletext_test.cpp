@@ -159,10 +159,10 @@ TEST(PuzzleText, saysWhyATextIsNoPuzzle) {
                          "is neither a digit nor an empty cell."},
         {"1\xC0\xA0" + line, "The clipboard holds a byte that is not text in line 1, column 2, "
                              "which is neither a digit nor an empty cell."},
-        {secondSevenInRowThree, "Row 3 holds two 7s."},
-        {column, "Column 2 holds two 8s."},
-        {block, "Block 1 holds two 5s."},
-        {threeSixes, "Row 1 holds three 6s."},
+        {secondSevenInRowThree, "The digit 7 stands 2 times in row 3."},
+        {column, "The digit 8 stands 2 times in column 2."},
+        {block, "The digit 5 stands 2 times in block 1."},
+        {threeSixes, "The digit 6 stands 3 times in row 1."},
         {replaced(row3, 1, ""), "Row 3 holds 8 fields, a row has 9."},
         {replaced(row4 - 1, 0, "\t1"), "Row 3 holds 10 fields, a row has 9."},
         {replaced(row4 + 8, 1, " 12 "), "Row 4, field 7 holds \u201C12\u201D, which is neither a "
@@ -177,7 +177,7 @@ TEST(PuzzleText, saysWhyATextIsNoPuzzle) {
         {replaced(row4 + 8, 1, "2\x07"), "Row 4, field 7 holds a control character, which is "
                                          "neither a digit nor an empty cell."},
         {fields.substr(0, row9), "The clipboard holds 8 rows, a puzzle has 9."},
-        {replaced(row3 + 1, 0, "3"), "Row 3 holds two 3s."},
+        {replaced(row3 + 1, 0, "3"), "The digit 3 stands 2 times in row 3."},
     };
     for (const auto& [text, problem] : cases) {
         const board::PuzzleRead read = readPuzzleText(text, "The clipboard");

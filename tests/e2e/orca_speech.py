@@ -2,7 +2,8 @@
 its SPEECH OUTPUT lines, in order, leaving out the echo of the keys pressed.
 
 Run by orca_speech.sh inside its private session, once Orca and the program have started, with
-the language the desktop is set to (English when none is given).
+the language the desktop is set to (English when none is given); a language without a table of
+its own is only written down.
 usage: orca_speech.py ORCA-DEBUG-FILE [LANGUAGE]
 """
 import re
@@ -203,7 +204,9 @@ def main():
     if sys.argv[1] == "--another-window":
         return another_window()
     log = open(sys.argv[1], encoding="utf-8", errors="replace")
-    expected = EXPECTED[sys.argv[2] if len(sys.argv) > 2 else "en"]
+    language = sys.argv[2] if len(sys.argv) > 2 else "en"
+    # A language without a table is heard and written down for a person to read, not checked.
+    expected = EXPECTED.get(language) or [(label, None) for label, _, _ in STEPS]
     # A step added to one language's table and not the other's would leave the rest misaligned.
     if [label for label, _ in expected] != [label for label, _, _ in STEPS]:
         fail("the table of what Orca says does not follow the steps")
@@ -222,12 +225,12 @@ def main():
                     if i > 0:
                         lines = hear(log, None, label, lines)
                     xdotool("key", key)
-            hear(log, want, label, lines)
-            print(f"{label}: {want}")
+            lines = hear(log, want, label, lines)
+            print(f"{label}: {speech(lines) if want is None else want}")
     finally:
         if other is not None:
             other.kill()
-    print("e2e orca_speech: ok")
+    print("e2e orca_speech: ok" if language in EXPECTED else "e2e orca_speech: recorded")
 
 
 main()

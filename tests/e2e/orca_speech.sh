@@ -2,7 +2,8 @@
 # What a blind player hears: Orca, with its default settings but a silent speech server, reads
 # the real program in a private Xvfb, D-Bus session and accessibility bus while keys are typed.
 # The steps and what Orca must say at each are in orca_speech.py. ORCA_SPEECH_LANGUAGE=de hears the
-# same steps on a German desktop, ORCA_DESKTOP_SCHEME=dark on a dark one.
+# same steps on a German desktop; ORCA_SPEECH_LANGUAGE=ja (ko, zh_CN) writes down what Orca says;
+# ORCA_DESKTOP_SCHEME=dark hears them on a dark desktop.
 HERE=$(cd "$(dirname "$0")" && pwd)
 LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
@@ -28,6 +29,14 @@ if [ "$SPEECH_LANGUAGE" = de ]; then
     export LANGUAGE=de LANG=de_DE.UTF-8
     unset LC_ALL LC_MESSAGES
     ORCA_ON="Bildschirmleser an."
+elif [ "$SPEECH_LANGUAGE" != en ]; then
+    # The program in another language (ja, ko, zh_CN); Orca follows LANGUAGE for its own words as
+    # well, wherever its catalogue has them, "Screen reader on." included.
+    export LANGUAGE=$SPEECH_LANGUAGE LANG=C.UTF-8
+    unset LC_ALL LC_MESSAGES
+    ORCA_ON=$(/usr/bin/python3 -c 'import gettext, sys
+print(gettext.translation("orca", fallback=True, languages=[sys.argv[1]]).gettext(sys.argv[2]))' \
+        "$SPEECH_LANGUAGE" "$ORCA_ON")
 else
     # English whatever the developer's own desktop speaks.
     export LANGUAGE=en LANG=C.UTF-8

@@ -268,7 +268,8 @@ TEST_F(InputTest, aTextThatIsNoPuzzleChangesNothingAndSaysWhy) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(position));
     w.key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(messages, (std::vector<std::string>{"The clipboard holds 4 cells, a puzzle has 81.",
-                                                  "Row 1 holds two 5s.", "Row 1 holds two 1s."}));
+                                                  "The digit 5 stands 2 times in row 1.",
+                                                  "The digit 1 stands 2 times in row 1."}));
     EXPECT_TRUE(w.observe(beeps) == before);
     w.key(Qt::Key_Y, Qt::ControlModifier); // the failed pastes did not end Redo
     EXPECT_EQ(w.cell(2).TPanel::caption(), "4");

@@ -61,6 +61,24 @@ bool drawsEveryCharacter(const QFont& font, QString text) {
     return true;
 }
 
+// The caption's ink, in device pixels: what changes when only the caption's colour does, so that
+// the face, the outline and a glyph beside the caption stay out of it.
+QRect captionInk(widgets::TJvXPButton& button) {
+    const platform::ColorSetting kept = button.fontColor();
+    QImage drawn[2];
+    for (int i = 0; i < 2; ++i) {
+        button.setFontColor(platform::ColorSetting::rgb(255 * i, 255 * i, 255 * i));
+        drawn[i] = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    button.setFontColor(kept);
+    QRect ink;
+    for (int y = 0; y < drawn[0].height(); ++y)
+        for (int x = 0; x < drawn[0].width(); ++x)
+            if (drawn[0].pixel(x, y) != drawn[1].pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 // What each label needs in English, by window and label. A label takes the size of its text, as
 // the designed windows' labels did, so English may run past the designed rectangle; a
 // translation may need as much room as English does, and no more.
@@ -77,16 +95,27 @@ std::vector<Misfit> misfits(QWidget& window, Allowance& english, bool isEnglish)
             found.push_back({w->objectName().toStdString() + " (a character without a glyph)",
                              text.toStdString(), need, room});
     };
-    for (const QWidget* w : window.findChildren<QWidget*>()) {
+    for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&window))
             continue;
-        if (const auto* b = dynamic_cast<const widgets::TJvXPButton*>(w)) {
+        if (auto* b = dynamic_cast<widgets::TJvXPButton*>(w)) {
             // The outline and its ring take two pixels on each side; a glyph stands beside.
             const int glyph = b->glyph().isNull() ? 0 : b->glyph().width() + b->spacing();
             const QSize room(b->width() - 4 - glyph, b->height() - 4);
             const platform::TextFlags flags =
                 b->wordWrap() ? platform::TextFlags(TextFlag::WordBreak) : TextFlag::Left;
             check(w, b->caption(), measured(b->font(), b->caption(), room.width(), flags), room);
+            // A caption that fits may still run its ink up to the ring, where it reads as
+            // touching the edge: it keeps 3 px clear inside the ring, at every scale.
+            const QRect ink = captionInk(*b);
+            const qreal scale = b->devicePixelRatioF();
+            const QRect whole(QPoint(0, 0), b->size() * scale);
+            const QRect clear = whole.adjusted(qRound(5 * scale), qRound(5 * scale),
+                                               -qRound(5 * scale), -qRound(5 * scale));
+            if (!ink.isEmpty() && !clear.contains(ink))
+                found.push_back({b->objectName().toStdString() + " (ink within 3 px of the edge)",
+                                 b->caption().toStdString(), ink.size() / scale,
+                                 clear.size() / scale});
         } else if (const auto* g = dynamic_cast<const widgets::TGroupBox*>(w)) {
             // The title starts 8 px in and must leave the frame's corner on the right; below,
             // its ink must stay clear of the first control in the box.

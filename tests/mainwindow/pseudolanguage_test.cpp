@@ -127,9 +127,9 @@ TEST_F(PseudoLanguage, messageWindowsAreTranslated) {
     form.layPuzzleFile(dir.path());
     form.layPuzzleFile(dir.filePath(QStringLiteral("missing.txt")));
     form.layPuzzleFile(notAPuzzle);
-    // A phrase inside a sentence (where the text came from, how many cells, which character)
-    // is translated too, each with brackets of its own.
-    const std::vector<qsizetype> texts{3, 2, 1, 1, 3};
+    // A phrase inside a sentence (where the text came from, which character) is translated
+    // too, each with brackets of its own; a count is part of its sentence.
+    const std::vector<qsizetype> texts{2, 1, 1, 1, 3};
     ASSERT_EQ(messages.size(), texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_TRUE(bracketed(messages[i])) << messages[i].toStdString();

@@ -3,8 +3,18 @@
 
 A catalogue fails on a message left unfinished or empty, on a counted message whose plural forms
 are not exactly the ones its language has (or one that drops %n), and on a translation whose
-%1..%9 are not those of its source, and on digits other than 0 to 9 (full-width or of another script):
-numbers stay Western in every language. With --lupdate and the folders that hold the program's texts,
+%1..%9 are not those of its source, on digits other than 0 to 9 (full-width or of another script):
+numbers stay Western in every language, and on a line break the source does not have: the program
+breaks lines by the language's rules wherever the text lands, and a break placed for one font
+falls mid-line in another, where Orca pauses too.
+
+A text that is only a count and the thing counted ("%n cells", "1 cell", "no cells") or a number
+word ("two") fails as well: it can only be a piece that another sentence fills in, and the counted
+noun takes its case, its counter or the sentence's negation from that sentence ("nie pasuje do
+żadnego pola", "81格"), which no translation of the piece alone can give. Each sentence that
+counts carries its count itself, with texts of its own for none and one. And a sentence that
+names a button of the main window in quotation marks ('Easy') must name it as the button's own
+caption is translated, so that the player finds the button the Help and About texts speak of. With --lupdate and the folders that hold the program's texts,
 each catalogue is first brought up to date in a copy, so that a text added to the program and
 missing from a catalogue fails as unfinished.
 
@@ -26,14 +36,20 @@ import xml.etree.ElementTree as ET
 PLURAL_FORMS = {
     "de": 2, "fr": 2, "es": 2, "it": 2, "pt_BR": 2, "nl": 2,
     "pl": 3, "ru": 3, "uk": 3, "cs": 3,
-    "zh_CN": 1, "ja": 1,
+    "zh_CN": 1, "ja": 1, "ko": 1,
 }
 
 ARGUMENT = re.compile(r"%([1-9])")
+COUNT_PIECE = re.compile(r"(%n|[0-9]+|no|two|three|four|five|six|seven|eight|nine)( [a-z]+)?")
 
 
 def arguments(text):
     return set(ARGUMENT.findall(text or ""))
+
+
+def translation_text(message):
+    translation = message.find("translation")
+    return "".join(translation.itertext()) if translation is not None else ""
 
 
 def problems(path):
@@ -47,11 +63,20 @@ def problems(path):
     forms = PLURAL_FORMS.get(language)
     if forms is None:
         found.append(f'language "{language}" has no plural form count in PLURAL_FORMS')
+    buttons = {m.findtext("source"): m.findtext("translation")
+               for c in root.iter("context") if c.findtext("name") == "TForm1"
+               for m in c.iter("message")}
     for context in root.iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
             source = message.findtext("source") or ""
             where = f'{name}: "{source}"'
+            for button in re.findall(r"'([^']+)'", source):
+                caption = buttons.get(button)
+                if caption and translation_text(message).find(caption) < 0:
+                    found.append(f'{where}: names the button {button} otherwise than "{caption}"')
+            if COUNT_PIECE.fullmatch(source):
+                found.append(f"{where}: a count to be filled into another sentence")
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else "missing"
             if kind in ("unfinished", "vanished", "obsolete", "missing"):
@@ -70,6 +95,8 @@ def problems(path):
                     found.append(f"{where}: empty translation")
                 elif any(c.isdigit() and not "0" <= c <= "9" for c in text):
                     found.append(f'{where}: "{text}" has digits other than 0 to 9')
+                elif text.count("\n") > source.count("\n"):
+                    found.append(f'{where}: "{text}" breaks a line the source does not')
                 elif arguments(text) != arguments(source):
                     found.append(f'{where}: "{text}" has %{sorted(arguments(text))}, '
                                  f"the source %{sorted(arguments(source))}")
@@ -92,9 +119,9 @@ def self_test():
                 f"{message}</context></TS>")
     good = ('<message><source>Row %1, column %2</source>'
             '<translation>Zeile %1, Spalte %2</translation></message>'
-            '<message numerus="yes"><source>%n cells</source><translation>'
-            '<numerusform>%n Feld</numerusform><numerusform>%n Felder</numerusform>'
-            '</translation></message>')
+            '<message numerus="yes"><source>Row %1 holds %n cells.</source><translation>'
+            '<numerusform>Zeile %1 enthält %n Feld.</numerusform>'
+            '<numerusform>Zeile %1 enthält %n Felder.</numerusform></translation></message>')
     cases = {
         "good": (catalogue(good), None),
         "unfinished": (catalogue('<message><source>Undo</source>'
@@ -119,6 +146,22 @@ def self_test():
                                            '<translation><numerusform>ein Feld</numerusform>'
                                            '<numerusform>%n Felder</numerusform></translation>'
                                            '</message>'), "without %n"),
+        "line broken by hand": (catalogue('<message><source>Click on a small number.</source>'
+                                          '<translation>小さな数字を\nクリック。</translation>'
+                                          '</message>', "ja"), "breaks a line"),
+        "counted piece": (catalogue('<message numerus="yes"><source>%n cells</source>'
+                                    '<translation><numerusform>%n Feld</numerusform>'
+                                    '<numerusform>%n Felder</numerusform></translation>'
+                                    '</message>'), "a count to be filled"),
+        "number word": (catalogue('<message><source>two</source>'
+                                  '<translation>zweimal</translation></message>'),
+                        "a count to be filled"),
+        "button named otherwise": (catalogue('<message><source>Click on &apos;Easy&apos;.</source>'
+                                             '<translation>Klicken Sie auf „Einfach“.</translation>'
+                                             '</message></context><context><name>TForm1</name>'
+                                             '<message><source>Easy</source>'
+                                             '<translation>Leicht</translation></message>'),
+                                   "names the button Easy otherwise"),
         "unknown language": (catalogue(good, "xx"), "no plural form count"),
         "full-width digits": (catalogue('<message><source>Block 3</source>'
                                         '<translation>第３宫</translation></message>', "zh_CN"),

@@ -29,6 +29,28 @@ TEST_F(DrawText, wordBreakFillsEachLineAsFarAsItFitsAndDropsTheBlanksAtBreaks) {
     EXPECT_EQ(textLines(font, text, 10000, TextFlag::WordBreak), QStringList{text});
 }
 
+// Chinese and Japanese run without blanks: a line may end between any two characters, except
+// that closing punctuation and a small kana never open a line.
+TEST_F(DrawText, textWithoutBlanksBreaksBetweenCharactersButNotBeforeClosingMarks) {
+    const QString noLineStart = QStringLiteral("。，、」）！？ょっ");
+    for (const QString& text :
+         {QStringLiteral(
+              "单击小数字即可将其填入该格。右键单击小数字可手动划去它，再次右键单击则恢复。"),
+          QStringLiteral("小さな数字をクリックすると、そのマスに入ります。「ヒント」は、ちょっと待"
+                         "ってください。")}) {
+        const int whole = width(text);
+        for (int room = whole / 12; room < whole; room += whole / 12) {
+            const QStringList lines = textLines(font, text, room, TextFlag::WordBreak);
+            EXPECT_GT(lines.size(), 1) << room;
+            EXPECT_EQ(lines.join(QString()), text) << room;
+            for (const QString& line : lines) {
+                EXPECT_LE(width(line), room) << line.toStdString();
+                EXPECT_FALSE(noLineStart.contains(line.front())) << line.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(DrawText, aWordWiderThanTheRectangleStaysWholeUnlessEllipsisCutsIt) {
     const QString word = QStringLiteral("Supercalifragilistic");
     EXPECT_EQ(textLines(font, word, 40, TextFlag::WordBreak), QStringList{word});
