@@ -369,9 +369,220 @@ gridAroundBlock(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
     return found;
 }
 
+// The lines of one direction along a quadrilateral warped square, in its pixels.
+struct Lines {
+    double first = 0;
+    double last = 0;
+    int pitches = 0;
+    double pitch = 0;
+};
+
+constexpr int kFitCell = 24;
+constexpr int kFitMargin = 2 * kFitCell;
+constexpr int kFitSide = 9 * kFitCell + 2 * kFitMargin;
+
+// The centres of the runs of a coverage profile above a line's share.
+std::vector<double> lineCentres(const std::vector<double>& coverage) {
+    std::vector<double> centres;
+    for (std::size_t i = 0; i < coverage.size();) {
+        double sum = 0;
+        double weight = 0;
+        for (; i < coverage.size() && coverage[i] >= 0.4; ++i) {
+            sum += double(i) * coverage[i];
+            weight += coverage[i];
+        }
+        if (weight > 0)
+            centres.push_back(sum / weight);
+        else
+            ++i;
+    }
+    return centres;
+}
+
+// The longest run of lines at one pitch, an inner line missed here and there; text between them
+// is passed over.
+std::optional<Lines> latticeOf(const std::vector<double>& at) {
+    std::vector<double> gaps;
+    for (std::size_t i = 0; i + 1 < at.size(); ++i)
+        if (const double d = at[i + 1] - at[i]; d > 0.6 * kFitCell && d < 1.5 * kFitCell)
+            gaps.push_back(d);
+    if (gaps.size() < 4)
+        return std::nullopt;
+    std::nth_element(gaps.begin(), gaps.begin() + long(gaps.size() / 2), gaps.end());
+    const double pitch = gaps[gaps.size() / 2];
+    Lines best;
+    for (std::size_t start = 0; start < at.size(); ++start) {
+        std::size_t last = start;
+        int pitches = 0;
+        for (std::size_t j = start + 1; j < at.size(); ++j) {
+            const double k = (at[j] - at[last]) / pitch;
+            const long steps = std::lround(k);
+            if (steps > 2)
+                break;
+            if (steps >= 1 && std::abs(k - double(steps)) < 0.25) {
+                pitches += int(steps);
+                last = j;
+            }
+        }
+        if (pitches > best.pitches)
+            best = {at[start], at[last], pitches, (at[last] - at[start]) / pitches};
+    }
+    return best;
+}
+
+std::optional<std::array<cv::Point2f, 4>>
+fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int bands, Side* cutOff) {
+    // A row with this much of a pitch inside the picture holds its digits whole; with more room,
+    // a missing line would show inside the picture.
+    constexpr double kWholeRow = 0.7;
+    constexpr double kRowRoom = 1.3;
+    constexpr int kBands = 3;
+    const std::array<cv::Point2f, 4> square{
+        cv::Point2f(kFitMargin, kFitMargin), cv::Point2f(kFitSide - kFitMargin, kFitMargin),
+        cv::Point2f(kFitSide - kFitMargin, kFitSide - kFitMargin),
+        cv::Point2f(kFitMargin, kFitSide - kFitMargin)};
+    const cv::Mat h = cv::getPerspectiveTransform(corners.data(), square.data());
+    // Thin lines of a large grid would slip between the warp's samples: thickened first.
+    const int thicken =
+        int(std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3])) /
+            (9 * std::sqrt(2.0) * kFitCell)) +
+        1;
+    cv::Mat thick;
+    cv::dilate(ink, thick, cv::getStructuringElement(cv::MORPH_RECT, {thicken, thicken}));
+    cv::Mat warped;
+    cv::Mat inside;
+    cv::warpPerspective(thick, warped, h, cv::Size(kFitSide, kFitSide), cv::INTER_NEAREST);
+    cv::warpPerspective(cv::Mat(ink.size(), CV_8UC1, cv::Scalar(255)), inside, h,
+                        cv::Size(kFitSide, kFitSide), cv::INTER_NEAREST);
+    // The outer lines' places in each band: [across or down][band] = {first, last}.
+    std::array<std::array<std::pair<double, double>, kBands>, 2> outer{};
+    for (const bool across : {true, false}) {
+        cv::Mat lines;
+        cv::morphologyEx(
+            warped, lines, cv::MORPH_OPEN,
+            cv::getStructuringElement(cv::MORPH_RECT, across ? cv::Size(kFitCell * 2 / 3, 1)
+                                                             : cv::Size(1, kFitCell * 2 / 3)));
+        const cv::Mat seenHere = across ? inside : cv::Mat(inside.t());
+        if (!across)
+            lines = lines.t();
+        std::array<Lines, kBands> found;
+        double roomLow = 1e9;
+        double roomHigh = 1e9;
+        for (int band = 0; band < bands; ++band) {
+            const int width = 9 * kFitCell / bands;
+            const cv::Range span(kFitMargin + band * width, kFitMargin + (band + 1) * width);
+            // The share of the picture that is line at each place across; and where the picture
+            // ends, at the worst place along the band.
+            std::vector<double> coverage(std::size_t(kFitSide), 0);
+            double edgeLow = -1;
+            double edgeHigh = 0;
+            for (int y = 0; y < kFitSide; ++y) {
+                const int seen = cv::countNonZero(seenHere.row(y).colRange(span));
+                if (seen == span.size()) {
+                    edgeLow = edgeLow < 0 ? y : edgeLow;
+                    edgeHigh = y;
+                }
+                if (seen > span.size() / 4)
+                    coverage[std::size_t(y)] =
+                        double(cv::countNonZero(lines.row(y).colRange(span))) / seen;
+            }
+            const auto lattice = latticeOf(lineCentres(coverage));
+            if (!lattice || lattice->pitches < 6 || lattice->pitches > 9 ||
+                (band > 0 && lattice->pitches != found[0].pitches))
+                return std::nullopt;
+            found[std::size_t(band)] = *lattice;
+            roomLow = std::min(roomLow, (lattice->first - edgeLow) / lattice->pitch);
+            roomHigh = std::min(roomHigh, (edgeHigh - lattice->last) / lattice->pitch);
+        }
+        const bool takeLow = roomLow >= kWholeRow && roomLow < kRowRoom;
+        const bool takeHigh = roomHigh >= kWholeRow && roomHigh < kRowRoom;
+        const int missing = 9 - found[0].pitches;
+        int low = 0;
+        int high = 0;
+        if (missing == 1 && takeLow && (!takeHigh || roomLow >= roomHigh))
+            low = 1;
+        else if (missing == 1 && takeHigh)
+            high = 1;
+        else if (missing == 2 && takeLow && takeHigh)
+            low = high = 1;
+        else if (missing > 0) {
+            if (std::min(roomLow, roomHigh) >= kWholeRow)
+                return std::nullopt;
+            if (cutOff) {
+                // A row cut off leaves a part of itself; an outer line on the edge leaves none.
+                const bool atLow =
+                    roomHigh >= kWholeRow || (roomLow < kWholeRow && roomLow > roomHigh);
+                *cutOff = across ? (atLow ? Side::Top : Side::Bottom)
+                                 : (atLow ? Side::Left : Side::Right);
+            }
+            return std::nullopt;
+        }
+        for (std::size_t band = 0; band < std::size_t(bands); ++band) {
+            const Lines& l = found[band];
+            outer[across ? 0 : 1][band] = {l.first - low * l.pitch, l.last + high * l.pitch};
+        }
+    }
+    // Each outer line through its places in the first and the last band; the corners where they
+    // cross, back through the warp into the picture.
+    const double firstMiddle = kFitMargin + 4.5 * kFitCell / bands;
+    const double lastMiddle = kFitSide - firstMiddle;
+    const auto at = [&](std::size_t direction, bool last, double along) {
+        const auto pick = [&](std::size_t band) {
+            return last ? outer[direction][band].second : outer[direction][band].first;
+        };
+        const double a = pick(0);
+        const double b = pick(std::size_t(bands - 1));
+        return bands == 1 ? a : a + (b - a) * (along - firstMiddle) / (lastMiddle - firstMiddle);
+    };
+    std::vector<cv::Point2f> fitted;
+    for (const auto& [right, bottom] :
+         {std::pair{false, false}, {true, false}, {true, true}, {false, true}}) {
+        // A few rounds settle where two nearly perpendicular lines cross.
+        double x = right ? kFitSide - kFitMargin : kFitMargin;
+        double y = 0;
+        for (int round = 0; round < 3; ++round) {
+            y = at(0, bottom, x);
+            x = at(1, right, y);
+        }
+        fitted.emplace_back(float(x), float(y));
+    }
+    cv::perspectiveTransform(fitted, fitted, h.inv());
+    return std::array<cv::Point2f, 4>{fitted[0], fitted[1], fitted[2], fitted[3]};
+}
+
 } // namespace
 
-std::optional<GridQuad> findGrid(const cv::Mat& grey) {
+std::optional<std::array<cv::Point2f, 4>>
+fitToEdges(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, Side* cutOff) {
+    // Each side is fitted in three bands along it, so that a few degrees of tilt left by rough
+    // corners blur no line; where a band finds too little, along its whole length.
+    for (const int bands : {3, 1}) {
+        Side cut = Side::None;
+        if (const auto fitted = fitInBands(ink, corners, bands, &cut))
+            return fitted;
+        if (cut != Side::None) {
+            if (cutOff)
+                *cutOff = cut;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether a quadrilateral comes within a few pixels of the picture's edge.
+bool nearEdge(const std::array<cv::Point2f, 4>& corners, cv::Size size) {
+    const double reach = 3 + 0.005 * cv::norm(corners[0] - corners[2]);
+    return std::any_of(corners.begin(), corners.end(), [&](const cv::Point2f& c) {
+        return c.x < reach || c.y < reach || c.x > size.width - 1 - reach ||
+               c.y > size.height - 1 - reach;
+    });
+}
+
+} // namespace
+
+std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
     if (grey.empty() || std::min(grey.cols, grey.rows) < kMinGridSide)
         return std::nullopt;
     cv::Mat work = grey;
@@ -412,6 +623,9 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     double bestScore = kMinScore;
     // Every grid seen, for the containment rule below.
     std::vector<GridQuad> seen;
+    // The largest grid seen cut off by the picture's edge, named where no whole one is found.
+    double cutArea = 0;
+    Side cutSide = Side::None;
     cv::Mat blurred;
     const cv::Mat* blurredOf = nullptr;
     for (const Pass& pass : passes)
@@ -443,11 +657,23 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
             if (byArea.size() > 16)
                 byArea.resize(16);
             for (const auto& [area, i] : byArea) {
-                const auto corners = cornersOf(contours[i]);
+                auto corners = cornersOf(contours[i]);
                 // A local threshold of the wrong polarity outlines every line on both sides.
                 if (!plausible(corners, area) ||
                     lightInkIn(*pass.image, cv::boundingRect(contours[i])) != light)
                     continue;
+                if (nearEdge(corners, ink.size())) {
+                    Side cut = Side::None;
+                    const auto fitted = fitToEdges(ink, corners, &cut);
+                    if (!fitted) {
+                        if (area > cutArea) {
+                            cutArea = area;
+                            cutSide = cut;
+                        }
+                        continue;
+                    }
+                    corners = *fitted;
+                }
                 double score = gridScore(ink, corners);
                 // What cannot beat the best so far is worth none of the checks below: neither a
                 // block, whose board scores lower, nor anything the checks would refuse.
@@ -489,6 +715,8 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
             }
         }
     }
+    if (!best && cutOff)
+        *cutOff = cutSide;
     return best;
 }
 
