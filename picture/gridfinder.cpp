@@ -375,6 +375,7 @@ struct Lines {
     double last = 0;
     int pitches = 0;
     double pitch = 0;
+    int found = 0; // lines seen of the pitches + 1
 };
 
 constexpr int kFitCell = 24;
@@ -387,7 +388,7 @@ std::vector<double> lineCentres(const std::vector<double>& coverage) {
     for (std::size_t i = 0; i < coverage.size();) {
         double sum = 0;
         double weight = 0;
-        for (; i < coverage.size() && coverage[i] >= 0.4; ++i) {
+        for (; i < coverage.size() && coverage[i] >= 0.25; ++i) {
             sum += double(i) * coverage[i];
             weight += coverage[i];
         }
@@ -399,14 +400,17 @@ std::vector<double> lineCentres(const std::vector<double>& coverage) {
     return centres;
 }
 
-// The longest run of lines at one pitch, an inner line missed here and there; text between them
-// is passed over.
+// The longest run of lines at one pitch, inner lines missed here and there (faint thin lines
+// leave only the thick ones of the blocks); text between them is passed over.
 std::optional<Lines> latticeOf(const std::vector<double>& at) {
     std::vector<double> gaps;
-    for (std::size_t i = 0; i + 1 < at.size(); ++i)
-        if (const double d = at[i + 1] - at[i]; d > 0.6 * kFitCell && d < 1.5 * kFitCell)
-            gaps.push_back(d);
-    if (gaps.size() < 4)
+    for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+        const double d = at[i + 1] - at[i];
+        if (const long cells = std::lround(d / kFitCell);
+            cells >= 1 && cells <= 3 && std::abs(d / kFitCell - cells) < 0.4)
+            gaps.push_back(d / double(cells));
+    }
+    if (gaps.size() < 2)
         return std::nullopt;
     std::nth_element(gaps.begin(), gaps.begin() + long(gaps.size() / 2), gaps.end());
     const double pitch = gaps[gaps.size() / 2];
@@ -414,28 +418,28 @@ std::optional<Lines> latticeOf(const std::vector<double>& at) {
     for (std::size_t start = 0; start < at.size(); ++start) {
         std::size_t last = start;
         int pitches = 0;
+        int seen = 1;
         for (std::size_t j = start + 1; j < at.size(); ++j) {
             const double k = (at[j] - at[last]) / pitch;
             const long steps = std::lround(k);
-            if (steps > 2)
+            if (steps > 3)
                 break;
-            if (steps >= 1 && std::abs(k - double(steps)) < 0.25) {
+            if (steps >= 1 && std::abs(k - double(steps)) < 0.15 + 0.1 * double(steps)) {
                 pitches += int(steps);
+                ++seen;
                 last = j;
             }
         }
         if (pitches > best.pitches)
-            best = {at[start], at[last], pitches, (at[last] - at[start]) / pitches};
+            best = {at[start], at[last], pitches, (at[last] - at[start]) / pitches, seen};
     }
     return best;
 }
 
 std::optional<std::array<cv::Point2f, 4>>
 fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int bands, Side* cutOff) {
-    // A row with this much of a pitch inside the picture holds its digits whole; with more room,
-    // a missing line would show inside the picture.
+    // A row with this much of a pitch inside the picture holds its digits whole.
     constexpr double kWholeRow = 0.7;
-    constexpr double kRowRoom = 1.3;
     constexpr int kBands = 3;
     const std::array<cv::Point2f, 4> square{
         cv::Point2f(kFitMargin, kFitMargin), cv::Point2f(kFitSide - kFitMargin, kFitMargin),
@@ -487,31 +491,40 @@ fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int ba
                         double(cv::countNonZero(lines.row(y).colRange(span))) / seen;
             }
             const auto lattice = latticeOf(lineCentres(coverage));
-            if (!lattice || lattice->pitches < 6 || lattice->pitches > 9 ||
+            // Four lines a block apart are as much the lines of a block of the grid, taken whole.
+            if (!lattice || lattice->pitches < 6 || lattice->pitches > 9 || lattice->found < 5 ||
                 (band > 0 && lattice->pitches != found[0].pitches))
                 return std::nullopt;
             found[std::size_t(band)] = *lattice;
             roomLow = std::min(roomLow, (lattice->first - edgeLow) / lattice->pitch);
             roomHigh = std::min(roomHigh, (edgeHigh - lattice->last) / lattice->pitch);
         }
-        const bool takeLow = roomLow >= kWholeRow && roomLow < kRowRoom;
-        const bool takeHigh = roomHigh >= kWholeRow && roomHigh < kRowRoom;
+        // The rows between the last line found and the picture's edge, where the missing outer
+        // line would lie on the edge or near it; -1 where the edge cuts a row.
+        const auto rows = [](double room) {
+            const long whole = std::lround(room);
+            return std::abs(room - double(whole)) <= 1 - kWholeRow ? int(whole) : -1;
+        };
+        const int holdLow = rows(roomLow);
+        const int holdHigh = rows(roomHigh);
+        // Each side takes all the rows it holds or none; only one way to make up nine is believed.
         const int missing = 9 - found[0].pitches;
+        int ways = 0;
         int low = 0;
         int high = 0;
-        if (missing == 1 && takeLow && (!takeHigh || roomLow >= roomHigh))
-            low = 1;
-        else if (missing == 1 && takeHigh)
-            high = 1;
-        else if (missing == 2 && takeLow && takeHigh)
-            low = high = 1;
-        else if (missing > 0) {
-            if (std::min(roomLow, roomHigh) >= kWholeRow)
+        for (const int a : {0, holdLow})
+            for (const int b : {0, holdHigh})
+                if (a >= 0 && b >= 0 && a + b == missing && (ways == 0 || a != low || b != high)) {
+                    ++ways;
+                    low = a;
+                    high = b;
+                }
+        if (ways != 1) {
+            if (ways > 1 || (holdLow >= 0 && holdHigh >= 0))
                 return std::nullopt;
             if (cutOff) {
-                // A row cut off leaves a part of itself; an outer line on the edge leaves none.
-                const bool atLow =
-                    roomHigh >= kWholeRow || (roomLow < kWholeRow && roomLow > roomHigh);
+                // A row cut off leaves less than a pitch; a margin beyond an outer line, any.
+                const bool atLow = holdLow < 0 && (holdHigh >= 0 || roomLow < roomHigh);
                 *cutOff = across ? (atLow ? Side::Top : Side::Bottom)
                                  : (atLow ? Side::Left : Side::Right);
             }
@@ -663,10 +676,19 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
                     lightInkIn(*pass.image, cv::boundingRect(contours[i])) != light)
                     continue;
                 if (nearEdge(corners, ink.size())) {
+                    // The picture's edge clips the outline, whose corners then come out wherever
+                    // the clipped hull bends; its box is a second guess, a crop being upright.
                     Side cut = Side::None;
-                    const auto fitted = fitToEdges(ink, corners, &cut);
+                    auto fitted = fitToEdges(ink, corners, &cut);
                     if (!fitted) {
-                        if (area > cutArea) {
+                        const cv::Rect box = cv::boundingRect(contours[i]);
+                        fitted = fitToEdges(ink,
+                                            {cv::Point2f(box.tl()), cv::Point2f(box.br().x, box.y),
+                                             cv::Point2f(box.br()), cv::Point2f(box.x, box.br().y)},
+                                            &cut);
+                    }
+                    if (!fitted) {
+                        if (cut != Side::None && area > cutArea) {
                             cutArea = area;
                             cutSide = cut;
                         }
