@@ -490,9 +490,24 @@ fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int ba
                     coverage[std::size_t(y)] =
                         double(cv::countNonZero(lines.row(y).colRange(span))) / seen;
             }
-            const auto lattice = latticeOf(lineCentres(coverage));
-            // Four lines a block apart are as much the lines of a block of the grid, taken whole.
-            if (!lattice || lattice->pitches < 6 || lattice->pitches > 9 || lattice->found < 5 ||
+            auto lattice = latticeOf(lineCentres(coverage));
+            // Four lines a block apart are as much the lines of a block of the grid, taken whole:
+            // at least half the lines must be seen, and five.
+            if (lattice && (lattice->found < 5 || 2 * lattice->found < lattice->pitches + 1))
+                lattice.reset();
+            // A line at the pitch beyond the outline (a frame, a ruled caption) leaves an outline
+            // that is nine of its pitches as it was found, for the checks that follow.
+            if (lattice && lattice->pitches > 9) {
+                const auto onLine = [&](double at) {
+                    const double k = (at - lattice->first) / lattice->pitch;
+                    return std::abs(k - std::round(k)) < 0.25;
+                };
+                if (std::abs(lattice->pitch / kFitCell - 1) < 0.1 && onLine(kFitMargin) &&
+                    onLine(kFitSide - kFitMargin))
+                    return corners;
+                return std::nullopt;
+            }
+            if (!lattice || lattice->pitches < 6 ||
                 (band > 0 && lattice->pitches != found[0].pitches))
                 return std::nullopt;
             found[std::size_t(band)] = *lattice;
@@ -636,7 +651,9 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
     double bestScore = kMinScore;
     // Every grid seen, for the containment rule below.
     std::vector<GridQuad> seen;
-    // The largest grid seen cut off by the picture's edge, named where no whole one is found.
+    // The largest grid seen cut off by the picture's edge (its hull in the picture's pixels), named
+    // where no whole one is found.
+    std::vector<cv::Point2f> cutHull;
     double cutArea = 0;
     Side cutSide = Side::None;
     cv::Mat blurred;
@@ -688,9 +705,13 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
                                             &cut);
                     }
                     if (!fitted) {
-                        if (cut != Side::None && area > cutArea) {
-                            cutArea = area;
+                        if (cut != Side::None && area / (pass.scale * pass.scale) > cutArea) {
+                            cutArea = area / (pass.scale * pass.scale);
                             cutSide = cut;
+                            cv::convexHull(contours[i], hull);
+                            cutHull.assign(hull.begin(), hull.end());
+                            for (cv::Point2f& p : cutHull)
+                                p *= float(1 / pass.scale);
                         }
                         continue;
                     }
@@ -736,6 +757,14 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
                 break;
             }
         }
+    }
+    // Less than half of a grid cut off, inside it, is a piece of it: a block of that grid.
+    if (best && cutSide != Side::None) {
+        const std::vector<cv::Point2f> found(best->corners.begin(), best->corners.end());
+        const cv::Point2f centre = (found[0] + found[1] + found[2] + found[3]) * 0.25f;
+        if (cv::contourArea(found) < cutArea / 2 &&
+            cv::pointPolygonTest(cutHull, centre, false) > 0)
+            best.reset();
     }
     if (!best && cutOff)
         *cutOff = cutSide;
