@@ -446,6 +446,14 @@ fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int ba
         cv::Point2f(kFitSide - kFitMargin, kFitSide - kFitMargin),
         cv::Point2f(kFitMargin, kFitSide - kFitMargin)};
     const cv::Mat h = cv::getPerspectiveTransform(corners.data(), square.data());
+    const double reach = 3 + 0.005 * cv::norm(corners[0] - corners[2]);
+    const auto x = [&](std::size_t k) { return corners[k].x; };
+    const auto y = [&](std::size_t k) { return corners[k].y; };
+    const float right = float(ink.cols - 1 - reach);
+    const float bottom = float(ink.rows - 1 - reach);
+    // Top, right, bottom, left.
+    const std::array<bool, 4> onEdge{std::min(y(0), y(1)) < reach, std::max(x(1), x(2)) > right,
+                                     std::max(y(2), y(3)) > bottom, std::min(x(0), x(3)) < reach};
     // Thin lines of a large grid would slip between the warp's samples: thickened first.
     const int thicken =
         int(std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3])) /
@@ -470,6 +478,7 @@ fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int ba
         if (!across)
             lines = lines.t();
         std::array<Lines, kBands> found;
+        std::array<std::vector<double>, kBands> coverages;
         double roomLow = 1e9;
         double roomHigh = 1e9;
         for (int band = 0; band < bands; ++band) {
@@ -491,6 +500,7 @@ fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int ba
                         double(cv::countNonZero(lines.row(y).colRange(span))) / seen;
             }
             auto lattice = latticeOf(lineCentres(coverage));
+            coverages[std::size_t(band)] = coverage;
             // Four lines a block apart are as much the lines of a block of the grid, taken whole:
             // at least half the lines must be seen, and five.
             if (lattice && (lattice->found < 5 || 2 * lattice->found < lattice->pitches + 1))
@@ -520,8 +530,9 @@ fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int ba
             const long whole = std::lround(room);
             return std::abs(room - double(whole)) <= 1 - kWholeRow ? int(whole) : -1;
         };
-        const int holdLow = rows(roomLow);
-        const int holdHigh = rows(roomHigh);
+        // Only a side on the picture's edge can have lost its line or a row to it.
+        const int holdLow = onEdge[across ? 0 : 3] ? rows(roomLow) : 0;
+        const int holdHigh = onEdge[across ? 2 : 1] ? rows(roomHigh) : 0;
         // Each side takes all the rows it holds or none; only one way to make up nine is believed.
         const int missing = 9 - found[0].pitches;
         int ways = 0;
@@ -545,8 +556,24 @@ fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int ba
             }
             return std::nullopt;
         }
+        // A line put inside the picture, short of the outermost, must show a trace: where there
+        // is none, the lattice ends there.
         for (std::size_t band = 0; band < std::size_t(bands); ++band) {
             const Lines& l = found[band];
+            const auto trace = [&](double at) {
+                const long from = std::max(0L, std::lround(at - 0.2 * l.pitch));
+                const long to = std::min(long(kFitSide) - 1, std::lround(at + 0.2 * l.pitch));
+                double most = 0;
+                for (long y = from; y <= to; ++y)
+                    most = std::max(most, coverages[band][std::size_t(y)]);
+                return most >= 0.08;
+            };
+            for (int k = 1; k < low; ++k)
+                if (!trace(l.first - k * l.pitch))
+                    return std::nullopt;
+            for (int k = 1; k < high; ++k)
+                if (!trace(l.last + k * l.pitch))
+                    return std::nullopt;
             outer[across ? 0 : 1][band] = {l.first - low * l.pitch, l.last + high * l.pitch};
         }
     }
@@ -599,13 +626,13 @@ fitToEdges(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, Side* 
 
 namespace {
 
-// Whether a quadrilateral comes within a few pixels of the picture's edge.
-bool nearEdge(const std::array<cv::Point2f, 4>& corners, cv::Size size) {
+// How many corners of a quadrilateral come within a few pixels of the picture's edge.
+int cornersOnEdge(const std::array<cv::Point2f, 4>& corners, cv::Size size) {
     const double reach = 3 + 0.005 * cv::norm(corners[0] - corners[2]);
-    return std::any_of(corners.begin(), corners.end(), [&](const cv::Point2f& c) {
+    return int(std::count_if(corners.begin(), corners.end(), [&](const cv::Point2f& c) {
         return c.x < reach || c.y < reach || c.x > size.width - 1 - reach ||
                c.y > size.height - 1 - reach;
-    });
+    }));
 }
 
 } // namespace
@@ -692,7 +719,7 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
                 if (!plausible(corners, area) ||
                     lightInkIn(*pass.image, cv::boundingRect(contours[i])) != light)
                     continue;
-                if (nearEdge(corners, ink.size())) {
+                if (cornersOnEdge(corners, ink.size()) > 0) {
                     // The picture's edge clips the outline, whose corners then come out wherever
                     // the clipped hull bends; its box is a second guess, a crop being upright.
                     Side cut = Side::None;
@@ -704,8 +731,12 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
                                              cv::Point2f(box.br()), cv::Point2f(box.x, box.br().y)},
                                             &cut);
                     }
+                    // A grid touching the edge at a corner alone, as a tilted photo's does, is read
+                    // as found where its lattice is not clear enough to fit.
+                    if (!fitted && cut == Side::None && cornersOnEdge(corners, ink.size()) <= 1)
+                        fitted = corners;
                     if (!fitted) {
-                        if (cut != Side::None && area / (pass.scale * pass.scale) > cutArea) {
+                        if (area / (pass.scale * pass.scale) > cutArea) {
                             cutArea = area / (pass.scale * pass.scale);
                             cutSide = cut;
                             cv::convexHull(contours[i], hull);
