@@ -459,11 +459,18 @@ fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int ba
         int(std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3])) /
             (9 * std::sqrt(2.0) * kFitCell)) +
         1;
+    // Only the grid and a margin wider than the warp's are thickened.
+    const cv::Rect box = cv::boundingRect(std::vector<cv::Point2f>(corners.begin(), corners.end()));
+    const int margin = std::max(box.width, box.height) / 2;
+    const cv::Rect around =
+        cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
+        cv::Rect(0, 0, ink.cols, ink.rows);
     cv::Mat thick;
-    cv::dilate(ink, thick, cv::getStructuringElement(cv::MORPH_RECT, {thicken, thicken}));
+    cv::dilate(ink(around), thick, cv::getStructuringElement(cv::MORPH_RECT, {thicken, thicken}));
+    const cv::Mat shift = (cv::Mat_<double>(3, 3) << 1, 0, around.x, 0, 1, around.y, 0, 0, 1);
     cv::Mat warped;
     cv::Mat inside;
-    cv::warpPerspective(thick, warped, h, cv::Size(kFitSide, kFitSide), cv::INTER_NEAREST);
+    cv::warpPerspective(thick, warped, h * shift, cv::Size(kFitSide, kFitSide), cv::INTER_NEAREST);
     cv::warpPerspective(cv::Mat(ink.size(), CV_8UC1, cv::Scalar(255)), inside, h,
                         cv::Size(kFitSide, kFitSide), cv::INTER_NEAREST);
     // The outer lines' places in each band: [across or down][band] = {first, last}.
