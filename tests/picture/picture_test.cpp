@@ -381,8 +381,15 @@ const NoSudoku kNoSudokus[] = {
 class NoSudokuGrid : public ::testing::TestWithParam<NoSudoku> {};
 
 TEST_P(NoSudokuGrid, IsNoGrid) {
-    const auto quad = findGrid(drawNoSudoku(GetParam()));
-    EXPECT_FALSE(quad) << "found at " << quad->corners[0] << " to " << quad->corners[2];
+    const NoSudoku& n = GetParam();
+    const cv::Mat page = drawNoSudoku(n);
+    // Cropped to its outline too, as a grid on the picture's edge is fitted to what it shows.
+    const cv::Mat cropped = page(cv::Rect(49, 49, n.cols * n.pitch + 3, n.rows * n.pitch + 3));
+    for (const cv::Mat& picture : {page, cropped}) {
+        const auto quad = findGrid(picture);
+        EXPECT_FALSE(quad) << "found at " << quad->corners[0] << " to " << quad->corners[2]
+                           << " in " << picture.size();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lattices, NoSudokuGrid, ::testing::ValuesIn(kNoSudokus),
