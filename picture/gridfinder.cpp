@@ -642,6 +642,20 @@ int cornersOnEdge(const std::array<cv::Point2f, 4>& corners, cv::Size size) {
     }));
 }
 
+// Whether the four outer lines of a quadrilateral are drawn nearly end to end. Such an outline is
+// the grid's own wherever it meets the picture's edge: no row of it can be beyond the edge.
+bool outlineDrawn(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+    const cv::Matx33d h = unitSquareTo(corners);
+    const double tolerance = 0.2 / 9;
+    const double side =
+        std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3]));
+    const int steps = std::max(2, int(tolerance * side / 1.5));
+    return std::ranges::all_of(std::array{0.0, 1.0}, [&](double at) {
+        const auto [across, down] = coverage(ink, h, at, tolerance, steps);
+        return std::min(across, down) >= 0.9;
+    });
+}
+
 } // namespace
 
 std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
@@ -738,9 +752,12 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
                                              cv::Point2f(box.br()), cv::Point2f(box.x, box.br().y)},
                                             &cut);
                     }
-                    // A grid touching the edge at a corner alone, as a tilted photo's does, is read
-                    // as found where its lattice is not clear enough to fit.
-                    if (!fitted && cut == Side::None && cornersOnEdge(corners, ink.size()) <= 1)
+                    // A grid touching the edge at a corner alone, as a tilted photo's does, or
+                    // one whose outline is drawn whole along the edge, as a window's board that
+                    // fills the window, is read as found where its lattice is not clear enough to
+                    // fit: candidates drawn in every cell hide it.
+                    if (!fitted && cut == Side::None &&
+                        (cornersOnEdge(corners, ink.size()) <= 1 || outlineDrawn(ink, corners)))
                         fitted = corners;
                     if (!fitted) {
                         if (area / (pass.scale * pass.scale) > cutArea) {
