@@ -813,6 +813,41 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
             }
         }
     }
+    // A picture cropped to its grid may have lost the outline's lines to its edges, and with them
+    // any contour around the grid: the picture itself is then the outline to fit.
+    if (!best && cutSide == Side::None) {
+        const bool light = lightInkIn(work, cv::Rect(0, 0, work.cols, work.rows));
+        cv::GaussianBlur(work, blurred, cv::Size(3, 3), 0);
+        cv::Mat ink;
+        cv::adaptiveThreshold(blurred, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C,
+                              light ? cv::THRESH_BINARY : cv::THRESH_BINARY_INV, block,
+                              light ? -7 : 7);
+        const auto w = float(work.cols - 1);
+        const auto h = float(work.rows - 1);
+        // Faint thin lines come out of the threshold in dashes, too short to count as lines:
+        // joined along their own direction, across a gap of a quarter of a cell.
+        const int gap = std::max(3, std::min(ink.cols, ink.rows) / 36);
+        cv::Mat across;
+        cv::Mat down;
+        cv::morphologyEx(ink, across, cv::MORPH_CLOSE,
+                         cv::getStructuringElement(cv::MORPH_RECT, {gap, 1}));
+        cv::morphologyEx(ink, down, cv::MORPH_CLOSE,
+                         cv::getStructuringElement(cv::MORPH_RECT, {1, gap}));
+        const cv::Mat mended = cv::max(across, down);
+        Side cut = Side::None;
+        const auto fitted = fitToEdges(
+            mended, {cv::Point2f(0, 0), cv::Point2f(w, 0), cv::Point2f(w, h), cv::Point2f(0, h)},
+            &cut);
+        // With no outline to hold it, only a convincing fit is believed: a lattice fitted a pitch
+        // too long drifts off the lines drawn and would read its cells shifted.
+        if (fitted && gridScore(mended, *fitted) >= kGoodScore &&
+            latticeBeyond(mended, *fitted) <= kMostBeyond &&
+            otherLattice(mended, *fitted) <= kMostOther) {
+            best.emplace();
+            for (int k = 0; k < 4; ++k)
+                best->corners[std::size_t(k)] = (*fitted)[std::size_t(k)] * float(1 / scale);
+        }
+    }
     // Less than half of a grid cut off, inside it, is a piece of it: a block of that grid.
     if (best && cutSide != Side::None) {
         const std::vector<cv::Point2f> found(best->corners.begin(), best->corners.end());
