@@ -11,5 +11,10 @@ inline constexpr std::string_view kTooLarge = "too-large";       // over kMaxPic
 inline constexpr std::string_view kTooManyPixels = "too-many-pixels";
 inline constexpr std::string_view kNotAPicture = "not-a-picture";
 inline constexpr std::string_view kOutOfMemory = "out-of-memory";
+// A grid with a row or column beyond the picture's edge, named by that edge.
+inline constexpr std::string_view kCutOffTop = "cut-off-top";
+inline constexpr std::string_view kCutOffRight = "cut-off-right";
+inline constexpr std::string_view kCutOffBottom = "cut-off-bottom";
+inline constexpr std::string_view kCutOffLeft = "cut-off-left";
 
 } // namespace board::refusal

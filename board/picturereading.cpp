@@ -30,6 +30,14 @@ constexpr std::pair<std::string_view, const char*> kRefusals[] = {
      QT_TRANSLATE_NOOP("PictureReader", "The data is not a picture in a format that can be read.")},
     {refusal::kOutOfMemory,
      QT_TRANSLATE_NOOP("PictureReader", "The picture needs more memory than the reader may use.")},
+    {refusal::kCutOffTop,
+     QT_TRANSLATE_NOOP("PictureReader", "The grid is cut off at the top of the picture.")},
+    {refusal::kCutOffRight,
+     QT_TRANSLATE_NOOP("PictureReader", "The grid is cut off at the right of the picture.")},
+    {refusal::kCutOffBottom,
+     QT_TRANSLATE_NOOP("PictureReader", "The grid is cut off at the bottom of the picture.")},
+    {refusal::kCutOffLeft,
+     QT_TRANSLATE_NOOP("PictureReader", "The grid is cut off at the left of the picture.")},
 };
 constexpr std::size_t kMaxNamedCells = 6;
 

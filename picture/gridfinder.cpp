@@ -369,9 +369,296 @@ gridAroundBlock(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
     return found;
 }
 
+// The lines of one direction along a quadrilateral warped square, in its pixels.
+struct Lines {
+    double first = 0;
+    double last = 0;
+    int pitches = 0;
+    double pitch = 0;
+    int found = 0; // lines seen of the pitches + 1
+};
+
+constexpr int kFitCell = 24;
+constexpr int kFitMargin = 2 * kFitCell;
+constexpr int kFitSide = 9 * kFitCell + 2 * kFitMargin;
+
+// The centres of the runs of a coverage profile above a line's share.
+std::vector<double> lineCentres(const std::vector<double>& coverage) {
+    std::vector<double> centres;
+    for (std::size_t i = 0; i < coverage.size();) {
+        double sum = 0;
+        double weight = 0;
+        for (; i < coverage.size() && coverage[i] >= 0.25; ++i) {
+            sum += double(i) * coverage[i];
+            weight += coverage[i];
+        }
+        if (weight > 0)
+            centres.push_back(sum / weight);
+        else
+            ++i;
+    }
+    return centres;
+}
+
+// The longest run of lines at one pitch, inner lines missed here and there (faint thin lines
+// leave only the thick ones of the blocks); text between them is passed over.
+std::optional<Lines> latticeOf(const std::vector<double>& at) {
+    std::vector<double> gaps;
+    for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+        const double d = at[i + 1] - at[i];
+        if (const long cells = std::lround(d / kFitCell);
+            cells >= 1 && cells <= 3 && std::abs(d / kFitCell - cells) < 0.4)
+            gaps.push_back(d / double(cells));
+    }
+    if (gaps.size() < 2)
+        return std::nullopt;
+    std::nth_element(gaps.begin(), gaps.begin() + long(gaps.size() / 2), gaps.end());
+    const double pitch = gaps[gaps.size() / 2];
+    Lines best;
+    for (std::size_t start = 0; start < at.size(); ++start) {
+        std::size_t last = start;
+        int pitches = 0;
+        int seen = 1;
+        for (std::size_t j = start + 1; j < at.size(); ++j) {
+            const double k = (at[j] - at[last]) / pitch;
+            const long steps = std::lround(k);
+            if (steps > 3)
+                break;
+            if (steps >= 1 && std::abs(k - double(steps)) < 0.15 + 0.1 * double(steps)) {
+                pitches += int(steps);
+                ++seen;
+                last = j;
+            }
+        }
+        if (pitches > best.pitches)
+            best = {at[start], at[last], pitches, (at[last] - at[start]) / pitches, seen};
+    }
+    return best;
+}
+
+std::optional<std::array<cv::Point2f, 4>>
+fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int bands, Side* cutOff) {
+    // A row with this much of a pitch inside the picture holds its digits whole.
+    constexpr double kWholeRow = 0.7;
+    constexpr int kBands = 3;
+    const std::array<cv::Point2f, 4> square{
+        cv::Point2f(kFitMargin, kFitMargin), cv::Point2f(kFitSide - kFitMargin, kFitMargin),
+        cv::Point2f(kFitSide - kFitMargin, kFitSide - kFitMargin),
+        cv::Point2f(kFitMargin, kFitSide - kFitMargin)};
+    const cv::Mat h = cv::getPerspectiveTransform(corners.data(), square.data());
+    const double reach = 3 + 0.005 * cv::norm(corners[0] - corners[2]);
+    const auto x = [&](std::size_t k) { return corners[k].x; };
+    const auto y = [&](std::size_t k) { return corners[k].y; };
+    const float right = float(ink.cols - 1 - reach);
+    const float bottom = float(ink.rows - 1 - reach);
+    // Top, right, bottom, left.
+    const std::array<bool, 4> onEdge{std::min(y(0), y(1)) < reach, std::max(x(1), x(2)) > right,
+                                     std::max(y(2), y(3)) > bottom, std::min(x(0), x(3)) < reach};
+    // Thin lines of a large grid would slip between the warp's samples: thickened first.
+    const int thicken =
+        int(std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3])) /
+            (9 * std::sqrt(2.0) * kFitCell)) +
+        1;
+    // Only the grid and a margin wider than the warp's are thickened.
+    const cv::Rect box = cv::boundingRect(std::vector<cv::Point2f>(corners.begin(), corners.end()));
+    const int margin = std::max(box.width, box.height) / 2;
+    const cv::Rect around =
+        cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
+        cv::Rect(0, 0, ink.cols, ink.rows);
+    cv::Mat thick;
+    cv::dilate(ink(around), thick, cv::getStructuringElement(cv::MORPH_RECT, {thicken, thicken}));
+    const cv::Mat shift = (cv::Mat_<double>(3, 3) << 1, 0, around.x, 0, 1, around.y, 0, 0, 1);
+    cv::Mat warped;
+    cv::Mat inside;
+    cv::warpPerspective(thick, warped, h * shift, cv::Size(kFitSide, kFitSide), cv::INTER_NEAREST);
+    cv::warpPerspective(cv::Mat(ink.size(), CV_8UC1, cv::Scalar(255)), inside, h,
+                        cv::Size(kFitSide, kFitSide), cv::INTER_NEAREST);
+    // The outer lines' places in each band: [across or down][band] = {first, last}.
+    std::array<std::array<std::pair<double, double>, kBands>, 2> outer{};
+    for (const bool across : {true, false}) {
+        cv::Mat lines;
+        cv::morphologyEx(
+            warped, lines, cv::MORPH_OPEN,
+            cv::getStructuringElement(cv::MORPH_RECT, across ? cv::Size(kFitCell * 2 / 3, 1)
+                                                             : cv::Size(1, kFitCell * 2 / 3)));
+        const cv::Mat seenHere = across ? inside : cv::Mat(inside.t());
+        if (!across)
+            lines = lines.t();
+        std::array<Lines, kBands> found;
+        std::array<std::vector<double>, kBands> coverages;
+        double roomLow = 1e9;
+        double roomHigh = 1e9;
+        for (int band = 0; band < bands; ++band) {
+            const int width = 9 * kFitCell / bands;
+            const cv::Range span(kFitMargin + band * width, kFitMargin + (band + 1) * width);
+            // The share of the picture that is line at each place across; and where the picture
+            // ends, at the worst place along the band.
+            std::vector<double> coverage(std::size_t(kFitSide), 0);
+            double edgeLow = -1;
+            double edgeHigh = 0;
+            for (int y = 0; y < kFitSide; ++y) {
+                const int seen = cv::countNonZero(seenHere.row(y).colRange(span));
+                if (seen == span.size()) {
+                    edgeLow = edgeLow < 0 ? y : edgeLow;
+                    edgeHigh = y;
+                }
+                if (seen > span.size() / 4)
+                    coverage[std::size_t(y)] =
+                        double(cv::countNonZero(lines.row(y).colRange(span))) / seen;
+            }
+            auto lattice = latticeOf(lineCentres(coverage));
+            coverages[std::size_t(band)] = coverage;
+            // Four lines a block apart are as much the lines of a block of the grid, taken whole:
+            // at least half the lines must be seen, and five.
+            if (lattice && (lattice->found < 5 || 2 * lattice->found < lattice->pitches + 1))
+                lattice.reset();
+            // A line at the pitch beyond the outline (a frame, a ruled caption) leaves an outline
+            // that is nine of its pitches as it was found, for the checks that follow.
+            if (lattice && lattice->pitches > 9) {
+                const auto onLine = [&](double at) {
+                    const double k = (at - lattice->first) / lattice->pitch;
+                    return std::abs(k - std::round(k)) < 0.25;
+                };
+                if (std::abs(lattice->pitch / kFitCell - 1) < 0.1 && onLine(kFitMargin) &&
+                    onLine(kFitSide - kFitMargin))
+                    return corners;
+                return std::nullopt;
+            }
+            if (!lattice || lattice->pitches < 6 ||
+                (band > 0 && lattice->pitches != found[0].pitches))
+                return std::nullopt;
+            found[std::size_t(band)] = *lattice;
+            roomLow = std::min(roomLow, (lattice->first - edgeLow) / lattice->pitch);
+            roomHigh = std::min(roomHigh, (edgeHigh - lattice->last) / lattice->pitch);
+        }
+        // The rows between the last line found and the picture's edge, where the missing outer
+        // line would lie on the edge or near it; -1 where the edge cuts a row.
+        const auto rows = [](double room) {
+            const long whole = std::lround(room);
+            return std::abs(room - double(whole)) <= 1 - kWholeRow ? int(whole) : -1;
+        };
+        // Only a side on the picture's edge can have lost its line or a row to it.
+        const int holdLow = onEdge[across ? 0 : 3] ? rows(roomLow) : 0;
+        const int holdHigh = onEdge[across ? 2 : 1] ? rows(roomHigh) : 0;
+        // Each side takes all the rows it holds or none; only one way to make up nine is believed.
+        const int missing = 9 - found[0].pitches;
+        int ways = 0;
+        int low = 0;
+        int high = 0;
+        for (const int a : {0, holdLow})
+            for (const int b : {0, holdHigh})
+                if (a >= 0 && b >= 0 && a + b == missing && (ways == 0 || a != low || b != high)) {
+                    ++ways;
+                    low = a;
+                    high = b;
+                }
+        if (ways != 1) {
+            if (ways > 1 || (holdLow >= 0 && holdHigh >= 0))
+                return std::nullopt;
+            if (cutOff) {
+                // A row cut off leaves less than a pitch; a margin beyond an outer line, any.
+                const bool atLow = holdLow < 0 && (holdHigh >= 0 || roomLow < roomHigh);
+                *cutOff = across ? (atLow ? Side::Top : Side::Bottom)
+                                 : (atLow ? Side::Left : Side::Right);
+            }
+            return std::nullopt;
+        }
+        // A line put inside the picture, short of the outermost, must show a trace: where there
+        // is none, the lattice ends there.
+        for (std::size_t band = 0; band < std::size_t(bands); ++band) {
+            const Lines& l = found[band];
+            const auto trace = [&](double at) {
+                const long from = std::max(0L, std::lround(at - 0.2 * l.pitch));
+                const long to = std::min(long(kFitSide) - 1, std::lround(at + 0.2 * l.pitch));
+                double most = 0;
+                for (long y = from; y <= to; ++y)
+                    most = std::max(most, coverages[band][std::size_t(y)]);
+                return most >= 0.08;
+            };
+            for (int k = 1; k < low; ++k)
+                if (!trace(l.first - k * l.pitch))
+                    return std::nullopt;
+            for (int k = 1; k < high; ++k)
+                if (!trace(l.last + k * l.pitch))
+                    return std::nullopt;
+            outer[across ? 0 : 1][band] = {l.first - low * l.pitch, l.last + high * l.pitch};
+        }
+    }
+    // Each outer line through its places in the first and the last band; the corners where they
+    // cross, back through the warp into the picture.
+    const double firstMiddle = kFitMargin + 4.5 * kFitCell / bands;
+    const double lastMiddle = kFitSide - firstMiddle;
+    const auto at = [&](std::size_t direction, bool last, double along) {
+        const auto pick = [&](std::size_t band) {
+            return last ? outer[direction][band].second : outer[direction][band].first;
+        };
+        const double a = pick(0);
+        const double b = pick(std::size_t(bands - 1));
+        return bands == 1 ? a : a + (b - a) * (along - firstMiddle) / (lastMiddle - firstMiddle);
+    };
+    std::vector<cv::Point2f> fitted;
+    for (const auto& [right, bottom] :
+         {std::pair{false, false}, {true, false}, {true, true}, {false, true}}) {
+        // A few rounds settle where two nearly perpendicular lines cross.
+        double x = right ? kFitSide - kFitMargin : kFitMargin;
+        double y = 0;
+        for (int round = 0; round < 3; ++round) {
+            y = at(0, bottom, x);
+            x = at(1, right, y);
+        }
+        fitted.emplace_back(float(x), float(y));
+    }
+    cv::perspectiveTransform(fitted, fitted, h.inv());
+    return std::array<cv::Point2f, 4>{fitted[0], fitted[1], fitted[2], fitted[3]};
+}
+
 } // namespace
 
-std::optional<GridQuad> findGrid(const cv::Mat& grey) {
+std::optional<std::array<cv::Point2f, 4>>
+fitToEdges(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, Side* cutOff) {
+    // Each side is fitted in three bands along it, so that a few degrees of tilt left by rough
+    // corners blur no line; where a band finds too little, along its whole length.
+    for (const int bands : {3, 1}) {
+        Side cut = Side::None;
+        if (const auto fitted = fitInBands(ink, corners, bands, &cut))
+            return fitted;
+        if (cut != Side::None) {
+            if (cutOff)
+                *cutOff = cut;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// How many corners of a quadrilateral come within a few pixels of the picture's edge.
+int cornersOnEdge(const std::array<cv::Point2f, 4>& corners, cv::Size size) {
+    const double reach = 3 + 0.005 * cv::norm(corners[0] - corners[2]);
+    return int(std::count_if(corners.begin(), corners.end(), [&](const cv::Point2f& c) {
+        return c.x < reach || c.y < reach || c.x > size.width - 1 - reach ||
+               c.y > size.height - 1 - reach;
+    }));
+}
+
+// Whether the four outer lines of a quadrilateral are drawn nearly end to end. Such an outline is
+// the grid's own wherever it meets the picture's edge: no row of it can be beyond the edge.
+bool outlineDrawn(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners) {
+    const cv::Matx33d h = unitSquareTo(corners);
+    const double tolerance = 0.2 / 9;
+    const double side =
+        std::max(cv::norm(corners[0] - corners[2]), cv::norm(corners[1] - corners[3]));
+    const int steps = std::max(2, int(tolerance * side / 1.5));
+    return std::ranges::all_of(std::array{0.0, 1.0}, [&](double at) {
+        const auto [across, down] = coverage(ink, h, at, tolerance, steps);
+        return std::min(across, down) >= 0.9;
+    });
+}
+
+} // namespace
+
+std::optional<GridQuad> findGrid(const cv::Mat& grey, Side* cutOff) {
     if (grey.empty() || std::min(grey.cols, grey.rows) < kMinGridSide)
         return std::nullopt;
     cv::Mat work = grey;
@@ -412,6 +699,11 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
     double bestScore = kMinScore;
     // Every grid seen, for the containment rule below.
     std::vector<GridQuad> seen;
+    // The largest grid seen cut off by the picture's edge (its hull in the picture's pixels), named
+    // where no whole one is found.
+    std::vector<cv::Point2f> cutHull;
+    double cutArea = 0;
+    Side cutSide = Side::None;
     cv::Mat blurred;
     const cv::Mat* blurredOf = nullptr;
     for (const Pass& pass : passes)
@@ -443,11 +735,43 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
             if (byArea.size() > 16)
                 byArea.resize(16);
             for (const auto& [area, i] : byArea) {
-                const auto corners = cornersOf(contours[i]);
+                auto corners = cornersOf(contours[i]);
                 // A local threshold of the wrong polarity outlines every line on both sides.
                 if (!plausible(corners, area) ||
                     lightInkIn(*pass.image, cv::boundingRect(contours[i])) != light)
                     continue;
+                if (cornersOnEdge(corners, ink.size()) > 0) {
+                    // The picture's edge clips the outline, whose corners then come out wherever
+                    // the clipped hull bends; its box is a second guess, a crop being upright.
+                    Side cut = Side::None;
+                    auto fitted = fitToEdges(ink, corners, &cut);
+                    if (!fitted) {
+                        const cv::Rect box = cv::boundingRect(contours[i]);
+                        fitted = fitToEdges(ink,
+                                            {cv::Point2f(box.tl()), cv::Point2f(box.br().x, box.y),
+                                             cv::Point2f(box.br()), cv::Point2f(box.x, box.br().y)},
+                                            &cut);
+                    }
+                    // A grid touching the edge at a corner alone, as a tilted photo's does, or
+                    // one whose outline is drawn whole along the edge, as a window's board that
+                    // fills the window, is read as found where its lattice is not clear enough to
+                    // fit: candidates drawn in every cell hide it.
+                    if (!fitted && cut == Side::None &&
+                        (cornersOnEdge(corners, ink.size()) <= 1 || outlineDrawn(ink, corners)))
+                        fitted = corners;
+                    if (!fitted) {
+                        if (area / (pass.scale * pass.scale) > cutArea) {
+                            cutArea = area / (pass.scale * pass.scale);
+                            cutSide = cut;
+                            cv::convexHull(contours[i], hull);
+                            cutHull.assign(hull.begin(), hull.end());
+                            for (cv::Point2f& p : cutHull)
+                                p *= float(1 / pass.scale);
+                        }
+                        continue;
+                    }
+                    corners = *fitted;
+                }
                 double score = gridScore(ink, corners);
                 // What cannot beat the best so far is worth none of the checks below: neither a
                 // block, whose board scores lower, nor anything the checks would refuse.
@@ -489,6 +813,51 @@ std::optional<GridQuad> findGrid(const cv::Mat& grey) {
             }
         }
     }
+    // A picture cropped to its grid may have lost the outline's lines to its edges, and with them
+    // any contour around the grid: the picture itself is then the outline to fit.
+    if (!best && cutSide == Side::None) {
+        const bool light = lightInkIn(work, cv::Rect(0, 0, work.cols, work.rows));
+        cv::GaussianBlur(work, blurred, cv::Size(3, 3), 0);
+        cv::Mat ink;
+        cv::adaptiveThreshold(blurred, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C,
+                              light ? cv::THRESH_BINARY : cv::THRESH_BINARY_INV, block,
+                              light ? -7 : 7);
+        const auto w = float(work.cols - 1);
+        const auto h = float(work.rows - 1);
+        // Faint thin lines come out of the threshold in dashes, too short to count as lines:
+        // joined along their own direction, across a gap of a quarter of a cell.
+        const int gap = std::max(3, std::min(ink.cols, ink.rows) / 36);
+        cv::Mat across;
+        cv::Mat down;
+        cv::morphologyEx(ink, across, cv::MORPH_CLOSE,
+                         cv::getStructuringElement(cv::MORPH_RECT, {gap, 1}));
+        cv::morphologyEx(ink, down, cv::MORPH_CLOSE,
+                         cv::getStructuringElement(cv::MORPH_RECT, {1, gap}));
+        const cv::Mat mended = cv::max(across, down);
+        Side cut = Side::None;
+        const auto fitted = fitToEdges(
+            mended, {cv::Point2f(0, 0), cv::Point2f(w, 0), cv::Point2f(w, h), cv::Point2f(0, h)},
+            &cut);
+        // With no outline to hold it, only a convincing fit is believed: a lattice fitted a pitch
+        // too long drifts off the lines drawn and would read its cells shifted.
+        if (fitted && gridScore(mended, *fitted) >= kGoodScore &&
+            latticeBeyond(mended, *fitted) <= kMostBeyond &&
+            otherLattice(mended, *fitted) <= kMostOther) {
+            best.emplace();
+            for (int k = 0; k < 4; ++k)
+                best->corners[std::size_t(k)] = (*fitted)[std::size_t(k)] * float(1 / scale);
+        }
+    }
+    // Less than half of a grid cut off, inside it, is a piece of it: a block of that grid.
+    if (best && cutSide != Side::None) {
+        const std::vector<cv::Point2f> found(best->corners.begin(), best->corners.end());
+        const cv::Point2f centre = (found[0] + found[1] + found[2] + found[3]) * 0.25f;
+        if (cv::contourArea(found) < cutArea / 2 &&
+            cv::pointPolygonTest(cutHull, centre, false) > 0)
+            best.reset();
+    }
+    if (!best && cutOff)
+        *cutOff = cutSide;
     return best;
 }
 

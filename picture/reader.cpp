@@ -35,8 +35,9 @@ std::pair<char, int> verdict(const ClassProbabilities& p, float sure) {
     return {k == 0 ? '.' : char('0' + k), percent};
 }
 
-std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey, std::array<bool, 81>* misaligned) {
-    auto quad = findGrid(grey);
+std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey, std::array<bool, 81>* misaligned,
+                                      Side* cutOff) {
+    auto quad = findGrid(grey, cutOff);
     if (!quad)
         return std::nullopt;
     // OpenCV's warps take pictures under 32767 pixels a side. A grid in a picture of at most
@@ -234,9 +235,9 @@ std::optional<Reading> PictureReader::readGrid(const cv::Mat& normalised, float 
     return reading;
 }
 
-std::optional<Reading> PictureReader::read(const cv::Mat& grey, float sure) {
+std::optional<Reading> PictureReader::read(const cv::Mat& grey, float sure, Side* cutOff) {
     std::array<bool, 81> misaligned{};
-    const auto grid = normalisedGrid(grey, &misaligned);
+    const auto grid = normalisedGrid(grey, &misaligned, cutOff);
     if (!grid)
         return std::nullopt;
     return readGrid(*grid, sure, &misaligned);

@@ -2,6 +2,7 @@
 // The whole reading of a decoded picture: grid, warp, normalisation, cells, verdicts.
 
 #include "digitnet.h"
+#include "gridfinder.h"
 
 #include <opencv2/core.hpp>
 
@@ -49,9 +50,11 @@ int chosenTurn(const Likeness& asItCame, const std::array<Likeness, 3>& turns);
 bool likeAPuzzle(std::string_view cells);
 
 // The normalised grid (kGridPixels square), or nothing when the picture holds no grid; with
-// `misaligned`, the cells whose place in the picture is not sure.
+// `misaligned`, the cells whose place in the picture is not sure, and with `cutOff`, the side
+// that cuts off the grid where that is why there is none.
 std::optional<cv::Mat> normalisedGrid(const cv::Mat& grey,
-                                      std::array<bool, 81>* misaligned = nullptr);
+                                      std::array<bool, 81>* misaligned = nullptr,
+                                      Side* cutOff = nullptr);
 
 // Cells with enough ink in their middle to hold a digit (or pencil marks).
 std::array<bool, 81> inkedCells(const cv::Mat& grid);
@@ -62,7 +65,8 @@ cv::Mat turned(const cv::Mat& grid, int quarters);
 class PictureReader {
 public:
     explicit PictureReader(std::span<const std::uint8_t> onnx) : m_net(onnx) {}
-    std::optional<Reading> read(const cv::Mat& grey, float sure = kSureProbability);
+    std::optional<Reading> read(const cv::Mat& grey, float sure = kSureProbability,
+                                Side* cutOff = nullptr);
     // The verdicts on a normalised grid, or nothing when they read like no puzzle. Misaligned
     // cells (as the grid came, before any turn) are left unread.
     std::optional<Reading> readGrid(const cv::Mat& normalised, float sure = kSureProbability,

@@ -64,7 +64,20 @@ std::string answer() {
     }
     bytes = {};
     picture::PictureReader reader(picture::builtInDigitNet());
-    const auto reading = reader.read(decoded.grey);
+    picture::Side cutOff = picture::Side::None;
+    const auto reading = reader.read(decoded.grey, picture::kSureProbability, &cutOff);
+    switch (reading ? picture::Side::None : cutOff) {
+    case picture::Side::None:
+        break;
+    case picture::Side::Top:
+        return refused(board::refusal::kCutOffTop);
+    case picture::Side::Right:
+        return refused(board::refusal::kCutOffRight);
+    case picture::Side::Bottom:
+        return refused(board::refusal::kCutOffBottom);
+    case picture::Side::Left:
+        return refused(board::refusal::kCutOffLeft);
+    }
     if (!reading)
         return "nogrid\n";
     std::string out = "cells " + reading->cells + "\nconfidence";

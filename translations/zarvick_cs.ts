@@ -466,6 +466,22 @@
         <translation>Obrázek potřebuje víc paměti, než smí čtečka obrázků použít.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>Mřížka je oříznutá u horního okraje obrázku.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>Mřížka je oříznutá u pravého okraje obrázku.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>Mřížka je oříznutá u dolního okraje obrázku.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>Mřížka je oříznutá u levého okraje obrázku.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>Čtečku obrázků nešlo spustit.</translation>
     </message>

@@ -458,6 +458,22 @@
         <translation>Das Bild braucht mehr Speicher, als der Bildleser verwenden darf.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>Das Gitter ist am oberen Rand des Bildes abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>Das Gitter ist am rechten Rand des Bildes abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>Das Gitter ist am unteren Rand des Bildes abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>Das Gitter ist am linken Rand des Bildes abgeschnitten.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>Der Bildleser konnte nicht gestartet werden.</translation>
     </message>

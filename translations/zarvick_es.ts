@@ -458,6 +458,22 @@
         <translation>La imagen necesita más memoria de la que puede usar el lector de imágenes.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>La cuadrícula está cortada por la parte superior de la imagen.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>La cuadrícula está cortada por la derecha de la imagen.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>La cuadrícula está cortada por la parte inferior de la imagen.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>La cuadrícula está cortada por la izquierda de la imagen.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>No se pudo iniciar el lector de imágenes.</translation>
     </message>

@@ -458,6 +458,22 @@
         <translation>L’image demande plus de mémoire que le lecteur d’images ne peut en utiliser.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>La grille est coupée en haut de l’image.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>La grille est coupée à droite de l’image.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>La grille est coupée en bas de l’image.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>La grille est coupée à gauche de l’image.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>Le lecteur d’images n’a pas pu être lancé.</translation>
     </message>

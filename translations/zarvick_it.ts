@@ -458,6 +458,22 @@
         <translation>L’immagine richiede più memoria di quanta ne possa usare il lettore di immagini.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>La griglia è tagliata in alto nell’immagine.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>La griglia è tagliata a destra nell’immagine.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>La griglia è tagliata in basso nell’immagine.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>La griglia è tagliata a sinistra nell’immagine.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>Impossibile avviare il lettore di immagini.</translation>
     </message>

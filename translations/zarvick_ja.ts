@@ -450,6 +450,22 @@
         <translation>画像の読み取りに、画像リーダーが使えるより多くのメモリが必要です。</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>盤面が画像の上端で切れています。</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>盤面が画像の右端で切れています。</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>盤面が画像の下端で切れています。</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>盤面が画像の左端で切れています。</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>画像リーダーを起動できませんでした。</translation>
     </message>

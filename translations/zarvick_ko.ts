@@ -450,6 +450,22 @@
         <translation>그림을 읽는 데 판독기가 쓸 수 있는 것보다 많은 메모리가 필요합니다.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>격자가 그림의 위쪽 가장자리에서 잘렸습니다.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>격자가 그림의 오른쪽 가장자리에서 잘렸습니다.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>격자가 그림의 아래쪽 가장자리에서 잘렸습니다.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>격자가 그림의 왼쪽 가장자리에서 잘렸습니다.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>그림 판독기를 시작할 수 없습니다.</translation>
     </message>

@@ -458,6 +458,22 @@
         <translation>De afbeelding heeft meer geheugen nodig dan de beeldlezer mag gebruiken.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>Het rooster is aan de bovenkant van de afbeelding afgesneden.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>Het rooster is aan de rechterkant van de afbeelding afgesneden.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>Het rooster is aan de onderkant van de afbeelding afgesneden.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>Het rooster is aan de linkerkant van de afbeelding afgesneden.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>De beeldlezer kon niet worden gestart.</translation>
     </message>

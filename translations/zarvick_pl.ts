@@ -466,6 +466,22 @@
         <translation>Obraz wymaga więcej pamięci, niż może użyć czytnik obrazów.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>Diagram jest ucięty u góry obrazu.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>Diagram jest ucięty z prawej strony obrazu.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>Diagram jest ucięty u dołu obrazu.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>Diagram jest ucięty z lewej strony obrazu.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>Nie udało się uruchomić czytnika obrazów.</translation>
     </message>

@@ -458,6 +458,22 @@
         <translation>A imagem precisa de mais memória do que o leitor de imagens pode usar.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>A grade está cortada na parte de cima da imagem.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>A grade está cortada à direita da imagem.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>A grade está cortada na parte de baixo da imagem.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>A grade está cortada à esquerda da imagem.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>Não foi possível iniciar o leitor de imagens.</translation>
     </message>

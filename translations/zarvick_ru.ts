@@ -466,6 +466,22 @@
         <translation>Изображению нужно больше памяти, чем разрешено модулю чтения изображений.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>Сетка обрезана у верхнего края изображения.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>Сетка обрезана у правого края изображения.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>Сетка обрезана у нижнего края изображения.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>Сетка обрезана у левого края изображения.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>Не удалось запустить модуль чтения изображений.</translation>
     </message>

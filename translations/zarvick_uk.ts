@@ -466,6 +466,22 @@
         <translation>Зображенню потрібно більше пам’яті, ніж дозволено зчитувачу зображень.</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>Сітку обрізано біля верхнього краю зображення.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>Сітку обрізано біля правого краю зображення.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>Сітку обрізано біля нижнього краю зображення.</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>Сітку обрізано біля лівого краю зображення.</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>Не вдалося запустити зчитувач зображень.</translation>
     </message>

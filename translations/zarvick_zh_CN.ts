@@ -450,6 +450,22 @@
         <translation>读取该图片所需的内存超出了读图程序的上限。</translation>
     </message>
     <message>
+        <source>The grid is cut off at the top of the picture.</source>
+        <translation>盘面在图片顶部被截断了。</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the right of the picture.</source>
+        <translation>盘面在图片右侧被截断了。</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the bottom of the picture.</source>
+        <translation>盘面在图片底部被截断了。</translation>
+    </message>
+    <message>
+        <source>The grid is cut off at the left of the picture.</source>
+        <translation>盘面在图片左侧被截断了。</translation>
+    </message>
+    <message>
         <source>The picture reader could not be started.</source>
         <translation>无法启动读图程序。</translation>
     </message>

@@ -2,7 +2,8 @@
 // X.dat), per style and overall, and the time each picture takes from bytes to verdicts.
 // `--dump DIR` also writes each normalised grid, as the network sees it, with its truth beside
 // it, for training on real pictures; `--turn Q` first turns each picture by Q quarter turns
-// clockwise, as photos come sideways or upside down.
+// clockwise, as photos come sideways or upside down. Crops of the photos to their grid, as a player
+// makes them, come from `photo_crops.py`.
 
 #include "decode.h"
 #include "reader.h"
@@ -120,6 +121,7 @@ struct Tally {
     int pictures = 0;
     int exact = 0;
     int noGrid = 0;
+    int cutOff = 0;        // of those, refused as cut off by the picture's edge
     int wrongDigits = 0;   // a digit read where the truth has another digit
     int extraDigits = 0;   // a digit read where the truth is empty
     int lostDigits = 0;    // a given left '?' or read as empty
@@ -129,11 +131,12 @@ struct Tally {
 };
 
 void print(const std::string& name, const Tally& t) {
-    std::printf("%-14s %4d pictures %4d exact %3d no grid  digits: %3d wrong %3d extra %4d lost"
-                "  empties left ?: %4d  time %.0f ms mean %.0f ms worst\n",
-                name.c_str(), t.pictures, t.exact, t.noGrid, t.wrongDigits, t.extraDigits,
-                t.lostDigits, t.doubtfulEmpty, 1000 * t.seconds / std::max(1, t.pictures),
-                1000 * t.worstSeconds);
+    std::printf(
+        "%-14s %4d pictures %4d exact %3d no grid (%3d cut off)  digits: %3d wrong %3d extra"
+        " %4d lost  empties left ?: %4d  time %.0f ms mean %.0f ms worst\n",
+        name.c_str(), t.pictures, t.exact, t.noGrid, t.cutOff, t.wrongDigits, t.extraDigits,
+        t.lostDigits, t.doubtfulEmpty, 1000 * t.seconds / std::max(1, t.pictures),
+        1000 * t.worstSeconds);
 }
 
 int usage() {
@@ -215,8 +218,10 @@ int main(int argc, char** argv) {
         const auto decoded = picture::decodePicture(readBytes(s.picture));
         std::optional<cv::Mat> grid;
         std::array<bool, 81> misaligned{};
+        picture::Side cutOff = picture::Side::None;
         if (decoded.status == picture::DecodeStatus::Ok)
-            grid = picture::normalisedGrid(picture::turned(decoded.grey, quarters), &misaligned);
+            grid = picture::normalisedGrid(picture::turned(decoded.grey, quarters), &misaligned,
+                                           &cutOff);
         std::string cells(81, '?');
         if (grid && reader) {
             // A reading like no puzzle is refused as the helper refuses it.
@@ -241,6 +246,7 @@ int main(int argc, char** argv) {
         t.pictures = 1;
         t.seconds = t.worstSeconds = seconds;
         t.noGrid = !grid;
+        t.cutOff = !grid && cutOff != picture::Side::None;
         // A picture that holds no Sudoku is read right when it is refused; each digit laid from
         // it is one too many.
         if (s.truth.empty())
@@ -262,7 +268,8 @@ int main(int argc, char** argv) {
                             t.wrongDigits + t.extraDigits + t.lostDigits + t.doubtfulEmpty == 0;
         if (verbose && (!t.exact || !reader)) {
             std::printf("%s: %s\n", s.picture.filename().c_str(),
-                        !grid    ? "no grid"
+                        t.cutOff ? "cut off"
+                        : !grid  ? "no grid"
                         : reader ? ""
                                  : "grid found");
             if (grid && reader && s.truth.empty())
@@ -276,6 +283,7 @@ int main(int argc, char** argv) {
             into->pictures += t.pictures;
             into->exact += t.exact;
             into->noGrid += t.noGrid;
+            into->cutOff += t.cutOff;
             into->wrongDigits += t.wrongDigits;
             into->extraDigits += t.extraDigits;
             into->lostDigits += t.lostDigits;

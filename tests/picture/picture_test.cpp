@@ -381,8 +381,15 @@ const NoSudoku kNoSudokus[] = {
 class NoSudokuGrid : public ::testing::TestWithParam<NoSudoku> {};
 
 TEST_P(NoSudokuGrid, IsNoGrid) {
-    const auto quad = findGrid(drawNoSudoku(GetParam()));
-    EXPECT_FALSE(quad) << "found at " << quad->corners[0] << " to " << quad->corners[2];
+    const NoSudoku& n = GetParam();
+    const cv::Mat page = drawNoSudoku(n);
+    // Cropped to its outline too, as a grid on the picture's edge is fitted to what it shows.
+    const cv::Mat cropped = page(cv::Rect(49, 49, n.cols * n.pitch + 3, n.rows * n.pitch + 3));
+    for (const cv::Mat& picture : {page, cropped}) {
+        const auto quad = findGrid(picture);
+        EXPECT_FALSE(quad) << "found at " << quad->corners[0] << " to " << quad->corners[2]
+                           << " in " << picture.size();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lattices, NoSudokuGrid, ::testing::ValuesIn(kNoSudokus),
@@ -408,6 +415,57 @@ TEST(FindGrid, APieceOfALargerLatticeGoesOnBeyondIt) {
     cv::threshold(d.grey, ink, 128, 255, cv::THRESH_BINARY_INV);
     const auto corner = [&](int r, int c) { return d.points[std::size_t(r * 10 + c)]; };
     EXPECT_LT(latticeBeyond(ink, {corner(0, 0), corner(0, 9), corner(9, 9), corner(9, 0)}), 0.1);
+}
+
+// A grid cropped as a player crops a photo, on each side in turn: to its outline, a fifth of a cell
+// into one border (the line gone, every cell whole) is found with its outer corners where they
+// are, on or just beyond the edge; half a row into one border, from its innermost corner there so
+// that a tilted grid's row is cut all along, is no grid, cut off at that side.
+TEST(FindGrid, CroppedGridIsWholeOrCutOffAtItsSide) {
+    const struct {
+        const char* what;
+        double into; // cells cut into the side
+        bool whole;
+    } kinds[] = {
+        {"to the outline", 0, true}, {"into the border", 0.2, true}, {"half a row", 0.5, false}};
+    const Side sides[] = {Side::Top, Side::Right, Side::Bottom, Side::Left};
+    for (const Style& style : {kStyles[0], kStyles[3], kStyles[7]}) {
+        const Drawn d = draw(style);
+        const double cell = cv::norm(d.points[0] - d.points[9]) / 9;
+        const std::vector<cv::Point2f> outer{d.points[0], d.points[9], d.points[99], d.points[90]};
+        const cv::Rect box = cv::boundingRect(outer);
+        for (const auto& kind : kinds)
+            for (const Side side : sides) {
+                // Left, top, right, bottom of the crop; the side given moved in.
+                int edges[] = {box.x, box.y, box.x + box.width, box.y + box.height};
+                const float inner[] = {
+                    std::max(outer[0].x, outer[3].x), std::max(outer[0].y, outer[1].y),
+                    std::min(outer[1].x, outer[2].x), std::min(outer[2].y, outer[3].y)};
+                const std::size_t e = std::size_t(side) % 4; // Left is 4
+                const int sign = e < 2 ? 1 : -1;
+                if (!kind.whole)
+                    edges[e] = int(std::lround(inner[e]));
+                edges[e] += sign * int(std::lround(kind.into * cell));
+                const cv::Rect crop(edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]);
+                Side cutOff = Side::None;
+                const auto quad = findGrid(d.grey(crop).clone(), &cutOff);
+                const std::string at = std::string(style.name) + ", " + kind.what + ", side " +
+                                       std::to_string(int(side));
+                if (!kind.whole) {
+                    EXPECT_FALSE(quad) << at;
+                    // A tilted grid cut off may be refused as no grid; never named at another side.
+                    if (style.degrees == 0 || cutOff != Side::None) {
+                        EXPECT_EQ(int(cutOff), int(side)) << at;
+                    }
+                    continue;
+                }
+                ASSERT_TRUE(quad) << at;
+                for (std::size_t k = 0; k < 4; ++k)
+                    EXPECT_LT(cv::norm(quad->corners[k] + cv::Point2f(crop.tl()) - outer[k]),
+                              cell / 5)
+                        << at << ": corner " << k;
+            }
+    }
 }
 
 // What reads like no puzzle, at the edges: more than a ninth of the cells unsure, or a digit twice
