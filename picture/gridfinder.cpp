@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -616,6 +617,10 @@ fitInBands(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, int ba
 
 std::optional<std::array<cv::Point2f, 4>>
 fitToEdges(const cv::Mat& ink, const std::array<cv::Point2f, 4>& corners, Side* cutOff) {
+    // OpenCV's warps take pictures under 32767 pixels a side; in a longer one the outline stays
+    // as found.
+    if (std::max(ink.cols, ink.rows) >= SHRT_MAX)
+        return std::nullopt;
     // Each side is fitted in three bands along it, so that a few degrees of tilt left by rough
     // corners blur no line; where a band finds too little, along its whole length.
     for (const int bands : {3, 1}) {
