@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace testgif;
 
@@ -21,7 +22,10 @@ struct ToolRun {
 
 ToolRun convert(const std::vector<std::uint8_t>& gif) {
     const auto dir = std::filesystem::temp_directory_path();
-    const auto tag = std::to_string(std::rand());
+    // ctest runs each test as a process of its own, two at a time: the process id keeps their
+    // files apart, where an unseeded std::rand() gave every process the same names.
+    static int calls = 0;
+    const auto tag = std::to_string(::getpid()) + "-" + std::to_string(++calls);
     const auto in = dir / ("gif2ppm-in-" + tag + ".gif");
     const auto out = dir / ("gif2ppm-out-" + tag + ".ppm");
     const auto err = dir / ("gif2ppm-err-" + tag + ".txt");
