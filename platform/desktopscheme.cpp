@@ -28,7 +28,7 @@ constexpr int kCallTimeoutMs = 2000;
 // out of however many it comes in.
 QVariant unwrapped(QVariant value) {
     for (int depth = 0; depth < 4; ++depth) {
-        if (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+        if (value.userType() == qMetaTypeId<QDBusVariant>())
             value = value.value<QDBusVariant>().variant();
         else if (value.userType() == qMetaTypeId<QDBusArgument>())
             value = qdbus_cast<QVariant>(value.value<QDBusArgument>());
